@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""Turns the scores and effect recipes into Ogg Vorbis files. See docs/assets.md."""
+
+import argparse
+import concurrent.futures
+import hashlib
+import os
+import pathlib
+import shutil
+import sys
+import tempfile
+
+sys.dont_write_bytecode = True
+
+from studio import BrokenSound, audio, effect, music
+
+STUDIO = pathlib.Path(audio.__file__).parent
+RECORDERS = {"music/*.abc": music.record, "effects/*.fx": effect.record}
+
+
+def make(record, source, target):
+    with tempfile.TemporaryDirectory() as name:
+        folder = pathlib.Path(name)
+        try:
+            encoded = audio.encode(record(source, folder))
+        except BrokenSound as error:
+            raise error.at(source)
+        shutil.move(encoded, target)
+
+
+def build(assets, out):
+    """Writes out/NAME.ogg for each source that changed. A change to the studio remakes them all."""
+    studio = b"".join(path.read_bytes() for path in sorted(STUDIO.glob("*.py")))
+    index = out / "sounds.tsv"
+    before = set(index.read_text().splitlines()) if index.exists() else set()
+    rows, stale = {}, {}
+    for pattern, record in RECORDERS.items():
+        for source in sorted(assets.glob(pattern)):
+            target = out / f"{source.stem}.ogg"
+            if target in rows:
+                raise BrokenSound(f"another sound is named {source.stem}", source)
+            rows[target] = f"{source.stem}\t{hashlib.sha1(studio + source.read_bytes()).hexdigest()}"
+            if rows[target] not in before or not target.exists():
+                stale[target] = (record, source, target)
+    out.mkdir(parents=True, exist_ok=True)
+    # If the build stops half way, the index must not vouch for a file that was overwritten.
+    index.write_text("".join(f"{row}\n" for target, row in rows.items() if target not in stale))
+    with concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
+        list(pool.map(lambda job: make(*job), stale.values()))
+    for orphan in set(out.glob("*.ogg")) - set(rows):
+        orphan.unlink()
+    index.write_text("".join(f"{row}\n" for row in rows.values()))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    commands = parser.add_subparsers(required=True)
+    command = commands.add_parser("build", help="record the sounds that are out of date")
+    command.add_argument("assets", type=pathlib.Path)
+    command.add_argument("out", type=pathlib.Path)
+    command.set_defaults(run=lambda options: build(options.assets, options.out))
+    options = parser.parse_args()
+    try:
+        options.run(options)
+    except BrokenSound as error:
+        sys.exit(str(error))
+
+
+if __name__ == "__main__":
+    main()
