@@ -81,6 +81,7 @@ class Stage {
   [[noreturn]] void reportUnbound(std::string_view symbolName) const;
   bool ticking() const { return foreground_ && frameRate_ > 0; }
   Duration framePeriod() const { return Duration(1s) / frameRate_; }
+  void restartTicks();
   void runFrame();
 
   Device device_;

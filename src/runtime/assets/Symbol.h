@@ -90,6 +90,8 @@ struct Symbol {
   int length = 1;
   /// Shows its parent's frame number instead of running by itself.
   bool synced = false;
+  /// How its instances take touches, unless their placement says otherwise.
+  Touchable touchable = Touchable::Yes;
   /// Bottom first.
   std::vector<Placement> children;
   std::vector<FrameScript> scripts;

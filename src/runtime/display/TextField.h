@@ -26,6 +26,7 @@ class TextField final : public Shape {
 
  private:
   void setContent(std::string_view content, bool html);
+  StyledText styled() const;
   void drawSelf(const Paint& paint, DrawList& list) const override;
 
   TextStyle style_;
