@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "runtime/storage/ObjectFile.h"
+#include "shell/save/SaveData.h"
+
+namespace tolvane {
+
+class SaveFiles;
+
+/// The save store. It keeps a primary file, written at every flush, and a secondary copy, brought
+/// up to date at the start; a counter in each tells which is the newer.
+class MyFileObject {
+  struct PrivateLockClass {};
+
+ public:
+  /// What the stores of one run share.
+  class Registry {
+   public:
+    explicit Registry(Files& files) : files_(files) {}
+
+   private:
+    friend class MyFileObject;
+
+    Files& files_;
+    std::map<std::string, std::unique_ptr<MyFileObject>, std::less<>> stores_;
+    /// The storage itself is at fault, so no store writes anything more.
+    bool LESS_MEMORY_FLG = false;
+  };
+
+  /// The first request for a name loads the store; later ones return the same.
+  static MyFileObject& getLocal(Registry& registry, std::string_view fileName);
+
+  MyFileObject(PrivateLockClass, Registry& registry, std::string_view fileName);
+  ~MyFileObject();
+
+  SaveData data;
+
+  /// True when the primary file was written. Otherwise `data` lives on in memory alone.
+  bool flush(Durability durability = Durability::Cached);
+
+  /// Every key as the next flush would store it, also those that `data` has no field for.
+  const Object& object();
+  /// Writes keys by name, as they come; `data` shows them as safe values.
+  void assign(const Object& keys);
+
+ private:
+  void loadWithMarker();
+  void startForTheFirstTime();
+  void mergeLegacyStore();
+  void mergeReserveFiles();
+  void adopt(Object object);
+  bool refusesWrites() const;
+
+  std::unique_ptr<SaveFiles> files_;
+  Object object_;
+  /// `data` as it was when it last agreed with `object_`.
+  SaveData agreed_;
+  int counter_ = 0;
+  /// The load failed. Writing now could bury progress that a later start can still read.
+  bool DENY_FLG = false;
+};
+
+}  // namespace tolvane
