@@ -1,0 +1,82 @@
+#include "desktop/graphics/Bitmap.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <bit>
+
+#include "runtime/assets/AssetError.h"
+
+namespace tolvane {
+namespace {
+
+/// Sums two channels at a time, in the two halves of a word.
+Pixel average(Pixel a, Pixel b, Pixel c, Pixel d) {
+  constexpr std::uint32_t everyOther = 0x00ff00ff;
+  constexpr std::uint32_t rounding = 0x00020002;
+  const auto pair = [&](int shift) {
+    const auto of = [shift](Pixel p) {
+      return std::bit_cast<std::uint32_t>(p) >> shift & everyOther;
+    };
+    return ((of(a) + of(b) + of(c) + of(d) + rounding) >> 2 & everyOther) << shift;
+  };
+  return std::bit_cast<Pixel>(pair(0) | pair(8));
+}
+
+}  // namespace
+
+Bitmap Bitmap::load(const std::filesystem::path& png) {
+  // SDL_image would set itself up on first use, but not safely from several threads.
+  [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG);
+
+  SdlHandle<SDL_Surface> read(IMG_Load(png.c_str()));
+  if (read && SDL_ISPIXELFORMAT_INDEXED(read->format->format)) {
+    read.reset(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!read) throw AssetError(png.string(), SDL_GetError());
+  Bitmap bitmap(read->w, read->h);
+  SDL_ConvertPixels(read->w, read->h, read->format->format, read->pixels, read->pitch,
+                    SDL_PIXELFORMAT_RGBA32, bitmap.data(), bitmap.bytesPerRow());
+  return bitmap;
+}
+
+void Bitmap::save(const std::filesystem::path& png) const {
+  if (IMG_SavePNG(surface().get(), png.c_str()) != 0) failInSdl("cannot write " + png.string());
+}
+
+SdlHandle<SDL_Surface> Bitmap::surface() const {
+  return own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(data()), width_, height_, 32,
+                                                bytesPerRow(), SDL_PIXELFORMAT_RGBA32),
+             "cannot make a surface");
+}
+
+void Bitmap::premultiply() {
+  for (Pixel& pixel : pixels_) {
+    if (pixel.alpha == 255) continue;
+    const auto scaled = [&](int channel) {
+      return static_cast<std::uint8_t>((channel * pixel.alpha + 127) / 255);
+    };
+    pixel = {scaled(pixel.red), scaled(pixel.green), scaled(pixel.blue), pixel.alpha};
+  }
+}
+
+void Bitmap::whiten() {
+  for (Pixel& pixel : pixels_) pixel.red = pixel.green = pixel.blue = pixel.alpha;
+}
+
+Bitmap Bitmap::halved() const {
+  Bitmap half((width_ + 1) / 2, (height_ + 1) / 2);
+  for (int y = 0; y < half.height_; ++y) {
+    const Pixel* upper = &at(0, 2 * y);
+    const Pixel* lower = &at(0, std::min(2 * y + 1, height_ - 1));
+    Pixel* row = &half.at(0, y);
+    for (int x = 0; x < width_; x += 2) {
+      const int next = std::min(x + 1, width_ - 1);
+      *row++ = average(upper[x], upper[next], lower[x], lower[next]);
+    }
+  }
+  return half;
+}
+
+}  // namespace tolvane
