@@ -1,3 +1,3 @@
 # A refused tap: the bassoon shakes its head.
 level -2
-0      0  bassoon 0.06 [_B,E]z [A,_E]3 ; fade t 0 0.38 0.1
+0      0  bassoon 0.055 [_B,E]2z [A,_E]4 ; fade t 0 0.44 0.1

@@ -22,7 +22,7 @@ def make(record, source, target):
     with tempfile.TemporaryDirectory() as name:
         folder = pathlib.Path(name)
         try:
-            encoded = audio.encode(record(source, folder))
+            encoded = record(source, folder)
         except BrokenSound as error:
             raise error.at(source)
         shutil.move(encoded, target)

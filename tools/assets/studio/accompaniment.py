@@ -13,9 +13,9 @@ QUALITIES = {
     "maj7": (0, 4, 7, 11), "m7b5": (0, 3, 6, 10), "dim7": (0, 3, 6, 9),
 }
 FINGERS = "pima"
-VELOCITIES = {"X": 108, "x": 90, "o": 68, "c": 58, "C": 68,
-              **dict.fromkeys("1358", 94), **dict.fromkeys(FINGERS, 68)}
-OFFBEAT_SOFTENING = 6
+VELOCITIES = {"X": 116, "x": 100, "o": 78, "c": 51, "C": 58,
+              **dict.fromkeys("1358", 94), **dict.fromkeys(FINGERS, 61)}
+OFFBEAT_SOFTENING = 4
 LEGATO = 0.92
 
 

@@ -1,5 +1,6 @@
 """The synthesizer, sox and the encoder. Work in progress is floating-point WAV."""
 
+import math
 import pathlib
 import re
 
@@ -44,6 +45,10 @@ def synthesize(notes, seconds, target):
     run("fluidsynth", "-niq", "-f", "/dev/null", "-g", 0.4, "-r", RATE, "-O", "float", *settings,
         "-F", target, SOUND_FONT, performance)
     return target
+
+
+def decibels(amplitude):
+    return 20 * math.log10(amplitude) if amplitude else -math.inf
 
 
 def statistic(path, name, *effects):

@@ -67,7 +67,7 @@ BAND = {
     "trombone": Instrument(57, -10, 18, low=48),
     "bass": bass(32, -8),
     "tuba": bass(58, -9, low=36),
-    "timpani": Instrument(47, -1, -8, low=41),
+    "timpani": Instrument(47, -5, -8, low=41),
     "kick": drum(36, -6),
     "snare": drum(38, -13, 6),
     "brush": drum(38, -5, 8, BRUSHES),

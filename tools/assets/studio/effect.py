@@ -4,7 +4,7 @@ import dataclasses
 
 from . import BrokenSound, audio, band, blame, lines_of, notation
 
-LOUDNESS = -18  # dB, at the effect's loudest moment
+LOUDNESS = -16  # dB, at the effect's loudest moment
 CEILING = -7.5  # dB; leaves room for the music and other effects
 LAYER_PEAK = -18  # dB; leaves room for the other layers
 FIELDS = {"M": "none", "L": "1/8", "K": "C"}
@@ -43,4 +43,4 @@ def record(source, folder):
         raise BrokenSound("an effect needs a layer")
     whole = audio.process(audio.mix(layers, "mix"), "whole", "highpass", 40, "norm", -6, *audio.TRIM_SILENT_END)
     gain = min(LOUDNESS - audio.loudest_moment(whole), CEILING - audio.peak(whole))
-    return audio.process(whole, "effect", "gain", gain + level)
+    return audio.encode(audio.process(whole, "effect", "gain", gain + level))

@@ -2,19 +2,33 @@
 
 from . import audio
 from .score import Score
+from .seam import LEAD_IN, Seam
 
 LOUDNESS = -18  # dB
-LEAD_IN = round(0.030 * audio.RATE)  # samples; the game starts every play of a piece after them
 WORKING_HEADROOM = 12  # dB
-# Rounds off the few peaks above -8 dB, so that none passes -2 dB.
-LIMITER = ("compand", "0.001,0.08", f"3:-80,{-80 + WORKING_HEADROOM},{-8 - WORKING_HEADROOM},-8,0,-2", 0, -90, 0.003)
+# Rounds off the few peaks above -8 dB.
+LIMITER = ("compand", "0.001,0.08", f"3:-80,{-80 + WORKING_HEADROOM},{-8 - WORKING_HEADROOM},-8,0,-4", 0, -90, 0.003)
+SEAM_PLACES = range(400, 1200, 50)  # samples before the downbeat
+SMOOTH_BEND = 0.8
 
 
 def fold(take, samples):
-    """Cuts the take to its bars, lays the ring-out over the start, and leads in with the loop's end."""
+    """Cuts the take to its bars and lays the ring-out over the start."""
     bars = audio.process(take, "bars", "trim", 0, f"{samples}s")
     ring_out = audio.process(take, "ring-out", "trim", f"{samples}s", audio.RING_OUT, "fade", "t", 0, "-0", 1)
-    return audio.process(audio.mix([bars, ring_out], "loop"), "piece", "repeat", 1, "trim", f"{samples - LEAD_IN}s")
+    return audio.mix([bars, ring_out], "loop")
+
+
+def encode_loop(loop, samples):
+    """Vorbis errs differently at a file's two ends, which can leave a faint tick: looks for a seam without one."""
+    bends = {}
+    for place in SEAM_PLACES:
+        piece = audio.encode(audio.process(loop, f"piece{place}", "repeat", 2,
+                                           "trim", f"{samples - place - LEAD_IN}s", f"{LEAD_IN + samples}s"))
+        bends[piece] = Seam(piece).bend
+        if bends[piece] < SMOOTH_BEND:
+            break
+    return min(bends, key=bends.get)
 
 
 def record(source, folder):
@@ -27,5 +41,5 @@ def record(source, folder):
     gain = LOUDNESS + score.level - audio.loudness(bars)
     take = audio.process(take, "level", "gain", gain - WORKING_HEADROOM, *LIMITER)
     if score.loops:
-        return fold(take, samples)
-    return audio.process(take, "piece", *audio.TRIM_SILENT_END, "pad", f"{LEAD_IN}s")
+        return encode_loop(fold(take, samples), samples)
+    return audio.encode(audio.process(take, "piece", *audio.TRIM_SILENT_END, "pad", f"{LEAD_IN}s"))

@@ -10,6 +10,7 @@ MANNER = "%%MIDI beat 100 95 88 4\n%%MIDI ratio 3 1"
 # Rests leave no trace in a MIDI file, so a note that no tune uses marks where the line ends.
 END_MARK, END_KEY = "=C,,,,", 12
 TICK = 1 / 480
+BREATH = 6 * TICK  # so that the end of a note never silences a repeat of it
 
 
 def read_line(instrument, line, fields, folder):
@@ -25,5 +26,5 @@ def read_line(instrument, line, fields, folder):
         if key == END_KEY:
             length = start
         else:
-            notes.append(Note(instrument, start, end, key, velocity))
+            notes.append(Note(instrument, start, end - BREATH, key, velocity))
     return notes, length

@@ -6,7 +6,7 @@ import re
 
 from . import BrokenSound, accompaniment, band, blame, lines_of, notation
 
-SECOND_VOICE = 0.76  # of the tune's velocity
+DOUBLED_TUNE, SECOND_VOICE = 0.92, 0.74  # of a solo tune's velocity
 TOLERANCE = 0.01  # quarter notes
 
 
@@ -16,7 +16,7 @@ class System:
     chart: list
     length: float
     notes: list
-    voices: int = 0
+    has_tune: bool = False
 
 
 class Score:
@@ -82,12 +82,12 @@ class Score:
         notes, length = notation.read_line(names[0], line, self.fields, self.folder)
         if abs(length - system.length) > TOLERANCE:
             raise BrokenSound(f"{length / self.bar_length:g} bars stand under {len(system.chart)} bars of chords")
+        weight = SECOND_VOICE if system.has_tune else 1 if len(names) == 1 else DOUBLED_TUNE
+        system.has_tune = True
         for name in names:
             band.instrument(name)
-            weight = SECOND_VOICE if system.voices else 1
             system.notes += [dataclasses.replace(note, instrument=name, velocity=round(note.velocity * weight))
                              for note in notes]
-            system.voices += 1
 
     def seconds(self, quarters):
         beats, within = divmod(quarters, 1)
