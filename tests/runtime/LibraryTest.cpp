@@ -34,6 +34,17 @@ TEST_F(Assets, ScatteredPropsStayInTheirAreaAndClearOfEverythingElse) {
   }
 }
 
+TEST_F(Assets, ScatteredPropsStandOnTheGroundButKeepOffARoad) {
+  const Clip& scene = show(R"(<symbol name="Scene">
+      <tiles src="tile" anchor="corner" width="300" height="300"/>
+      <tiles src="tile" x="150" y="150" width="300" height="100"/>
+      <scatter src="dot" count="10" area="0 0 300 300"/></symbol>)");
+  const auto& children = scene.children();
+  ASSERT_EQ(children.size(), 12);
+  for (std::size_t prop = 2; prop < children.size(); ++prop)
+    EXPECT_FALSE(children[prop]->overlaps(*children[1]));
+}
+
 TEST_F(Assets, AMistakeIsReportedWithItsFileAndLine) {
   const std::vector<std::pair<std::string, std::string>> mistakes{
       {R"(<picture src="nothing"/>)", "no picture 'nothing'"},

@@ -11,10 +11,11 @@ constexpr int triesPerProp = 40;
 /// Of so many free spots a prop takes the loneliest, which spreads props evenly but not in rows.
 constexpr int spotsCompared = 4;
 
-/// What a child covers on its first frame, in its parent's coordinates. Ground covers nothing.
+/// What a child covers on its first frame, in its parent's coordinates.
 Rect footprint(const Placement& placement) {
   Rect own;
   if (const auto* picture = std::get_if<Placement::OfPicture>(&placement.what)) own = picture->area;
+  if (const auto* tiles = std::get_if<Placement::OfTiles>(&placement.what)) own = tiles->area;
   const auto* clip = std::get_if<Placement::OfClip>(&placement.what);
   if (clip) {
     for (const Placement& child : clip->symbol->children) own = own.joined(footprint(child));
@@ -44,7 +45,8 @@ void Scatter::addTo(std::vector<Placement>& siblings) const {
   std::vector<Rect> taken;
   for (const Placement& sibling : siblings) {
     const Rect covered = isGroup(sibling) ? Rect{} : footprint(sibling);
-    if (!covered.empty()) taken.push_back(covered);
+    const bool isGround = covered.joined(area) == covered;
+    if (!covered.empty() && !isGround) taken.push_back(covered);
   }
 
   Random random(seed);
