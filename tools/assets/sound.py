@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Turns the scores and effect recipes into Ogg Vorbis files. See docs/assets.md."""
+"""Turns the scores and effect recipes into Ogg Vorbis files, and measures those. See docs/assets.md."""
 
 import argparse
 import concurrent.futures
@@ -12,9 +12,10 @@ import tempfile
 
 sys.dont_write_bytecode = True
 
-from studio import BrokenSound, audio, effect, music
+from studio import BrokenSound, audio, effect, inspection, music
 
 STUDIO = pathlib.Path(audio.__file__).parent
+SOUND_TABLE = pathlib.Path(__file__).resolve().parents[2] / "src/shell/sound/SoundMaster.cpp"
 RECORDERS = {"music/*.abc": music.record, "effects/*.fx": effect.record}
 
 
@@ -52,6 +53,16 @@ def build(assets, out):
     index.write_text("".join(f"{row}\n" for row in rows.values()))
 
 
+def check(out, table):
+    entries = inspection.read_table(table)
+    if strays := {entry.symbol for entry in entries} ^ {path.stem for path in out.glob("*.ogg")}:
+        raise BrokenSound(f"not both in {table.name} and built: {', '.join(sorted(strays))}", out)
+    sounds = [inspection.measure(entry, out / f"{entry.symbol}.ogg") for entry in entries]
+    print(*inspection.report(sounds), sep="\n")
+    if faults := list(inspection.faults(sounds)):
+        raise BrokenSound("\n".join(faults))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     commands = parser.add_subparsers(required=True)
@@ -59,6 +70,10 @@ def main():
     command.add_argument("assets", type=pathlib.Path)
     command.add_argument("out", type=pathlib.Path)
     command.set_defaults(run=lambda options: build(options.assets, options.out))
+    command = commands.add_parser("check", help="measure the built sounds at the game's volumes")
+    command.add_argument("out", type=pathlib.Path)
+    command.add_argument("--table", type=pathlib.Path, default=SOUND_TABLE)
+    command.set_defaults(run=lambda options: check(options.out, options.table))
     options = parser.parse_args()
     try:
         options.run(options)

@@ -1,8 +1,9 @@
 """Measures the built sounds as the game plays them, and finds what a player would hear as a fault."""
 
 import dataclasses
+import re
 
-from . import audio
+from . import BrokenSound, audio
 from .audio import decibels
 from .seam import Seam
 
@@ -35,6 +36,15 @@ class Measurement:
 
     def heard(self, level):
         return level + decibels(self.entry.volume)
+
+
+def read_table(path):
+    """The rows of the game's own table: {"name", "Symbol", volume, ...}."""
+    rows = re.findall(r'\{"\w+", "(\w+)", ([\d.]+)([^}]*)\}', path.read_text(encoding="utf-8"))
+    entries = [Entry(symbol, float(volume), "leadIn" in rest, "looping" in rest) for symbol, volume, rest in rows]
+    if not any(entry.loops for entry in entries):
+        raise BrokenSound("no looping music is listed here", path)
+    return list(dict.fromkeys(entries))
 
 
 def measure(entry, path):
@@ -75,7 +85,7 @@ def faults(sounds):
         yield f"{' + '.join(sound.entry.symbol for sound in together)} clip together"
 
 
-def table(sounds):
+def report(sounds):
     yield f"{'':20} seconds  volume   peak  heard   loudness  heard   seam: level  bend"
     for s in sounds:
         loudness = s.loudness if s.entry.is_music else s.loudest_moment
