@@ -22,7 +22,7 @@ class InterstitialAd {
   virtual void dismiss() = 0;
 };
 
-/// The phone's advertising extension. Any call may throw a `std::exception`.
+/// The phone's advertising extension. Setting it up may throw a `std::exception`.
 class AdExtension {
  public:
   virtual ~AdExtension() = default;

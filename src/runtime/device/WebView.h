@@ -26,8 +26,6 @@ class WebView {
   virtual void setViewPort(const Rect& area) = 0;
   /// Replaces a load under way. False, with no event, when the address is refused outright.
   [[nodiscard]] virtual bool load(const std::string& url) = 0;
-  /// Abandons a load under way, with no event.
-  virtual void stop() = 0;
 
   virtual std::string title() const = 0;
   /// The address of the page shown, after any redirect.
