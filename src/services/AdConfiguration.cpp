@@ -7,6 +7,7 @@
 #include <map>
 
 #include "runtime/core/Strings.h"
+#include "runtime/core/Url.h"
 #include "shell/MyUtil.h"
 
 namespace tolvane {
@@ -15,21 +16,6 @@ namespace {
 constexpr PerNetwork<std::string_view> prefixes{{"vungle", "maio", "nend", "admob", "adx"}};
 
 using Variables = std::map<std::string, std::string>;
-
-std::string urlUnescape(std::string_view text) {
-  std::string plain;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const char* digits = text.data() + at + 1;
-    unsigned char byte = 0;
-    if (text[at] == '%' && at + 2 < text.size() && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
-      plain += static_cast<char>(byte);
-      at += 2;
-    } else {
-      plain += text[at] == '+' ? ' ' : text[at];
-    }
-  }
-  return plain;
-}
 
 std::optional<Variables> decodeVariables(std::string_view text) {
   Variables variables;

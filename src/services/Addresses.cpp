@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "runtime/Stage.h"
+#include "runtime/core/Url.h"
 #include "runtime/device/System.h"
 #include "shell/Main.h"
 #include "shell/MyUtil.h"
