@@ -11,6 +11,7 @@ Device Phone::device() {
       .system = system_,
       .typefaces = fonts_,
       .audio = speaker_,
+      .online = online_,
   };
 }
 

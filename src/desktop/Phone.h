@@ -6,6 +6,7 @@
 #include "desktop/SimulatedSystem.h"
 #include "desktop/audio/Speaker.h"
 #include "desktop/graphics/Fonts.h"
+#include "desktop/online/DesktopOnline.h"
 #include "runtime/device/Clock.h"
 #include "runtime/device/Device.h"
 
@@ -27,6 +28,7 @@ class Phone final : public Polled {
   Device device();
   const Clock& clock() const { return clock_; }
   SimulatedSystem& system() { return system_; }
+  DesktopOnline& online() { return online_; }
   const Fonts& fonts() const { return fonts_; }
 
   void poll() override;
@@ -37,7 +39,8 @@ class Phone final : public Polled {
   Speaker& speaker_;
   SimulatedSystem system_;
   Fonts fonts_;
-  std::vector<Polled*> polled_{&speaker_};
+  DesktopOnline online_{clock_};
+  std::vector<Polled*> polled_{&speaker_, &online_.http()};
 };
 
 }  // namespace tolvane

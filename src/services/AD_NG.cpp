@@ -13,10 +13,11 @@ constexpr std::string_view lineEnd = "\r\n";
 
 AD_NG::AD_NG(Main& main)
     : store_(main.stage().device().files, "ng_ad_string"),
-      fetch_(main, main.apiAddress("/api_v1/ad_ng_list.php?xram="), [this](const std::string& answer) {
-        _complete(answer);
-        return true;
-      }) {
+      fetch_(main, main.apiAddress("/api_v1/ad_ng_list.php?xram="),
+             [this](const std::string& answer) {
+               _complete(answer);
+               return true;
+             }) {
   if (!valueAt(store_.data, listKey).as<Value::List>()) store({});
 }
 

@@ -27,8 +27,13 @@ constexpr int footerHeight = 100;
 
 std::string deviceQuery(const Main& main) {
   const DeviceInfo& device = main.stage().device().system.info();
-  return query({{"c_h", device.screenHeight}, {"c_w", device.screenWidth}, {"s_h", Main::stageHeight}, {"s_w", Main::stageWidth},
-                {"d_h", main.displaynHeight}, {"d_w", main.displayWidth}, {"airVer", airVer(main)}});
+  return query({{"c_h", device.screenHeight},
+                {"c_w", device.screenWidth},
+                {"s_h", Main::stageHeight},
+                {"s_w", Main::stageWidth},
+                {"d_h", main.displaynHeight},
+                {"d_w", main.displayWidth},
+                {"airVer", airVer(main)}});
 }
 
 }  // namespace
@@ -46,7 +51,8 @@ Ad::Ad(Main& main, const std::string& url)
 void Ad::_setDisplayFotter() {
   const double beside = main_.displayWidth - Main::stageWidth;
   const double below = main_.displaynHeight - Main::stageHeight;
-  _set_location({-beside / 2, Main::stageHeight - footerHeight + below / 2, Main::stageWidth + beside, footerHeight});
+  _set_location({-beside / 2, Main::stageHeight - footerHeight + below / 2,
+                 Main::stageWidth + beside, footerHeight});
   if (needsPage() || timerCnt >= reload_sec) _reload();
 }
 
@@ -56,8 +62,9 @@ void Ad::_setOnly(const Rect& area, int reloadPeriod) {
 }
 
 void Ad::_set_location(const Rect& area) {
-  page_.area = {std::trunc(area.left), std::trunc(area.top), std::trunc(area.width), std::trunc(area.height)};
-  StartFlg && holdsGoodPage() && !chudanFlg ? page_.show() : page_.park();
+  page_.area = {std::trunc(area.left), std::trunc(area.top), std::trunc(area.width),
+                std::trunc(area.height)};
+  StartFlg&& holdsGoodPage() && !chudanFlg ? page_.show() : page_.park();
 }
 
 void Ad::_start() {
@@ -88,14 +95,18 @@ void Ad::_chudan() {
 void Ad::_onActive() {
   chudanFlg = false;
   page_.createView();
-  StartFlg && holdsGoodPage() ? page_.show() : page_.park();
+  StartFlg&& holdsGoodPage() ? page_.show() : page_.park();
   if (StartFlg && needsPage()) _reload();
   if (timerFlg && !timer.running()) timer.start();
 }
 
-bool Ad::needsPage() const { return page_.status() == Status::NoPage || page_.status() == Status::Failed; }
+bool Ad::needsPage() const {
+  return page_.status() == Status::NoPage || page_.status() == Status::Failed;
+}
 
-bool Ad::isHouseAdUp() const { return main_.ad_jisha_zengamen_check() || main_.ad_jisha_wall_check(); }
+bool Ad::isHouseAdUp() const {
+  return main_.ad_jisha_zengamen_check() || main_.ad_jisha_wall_check();
+}
 
 /// Until there is a list, every link is an exception.
 bool Ad::isLinkException(const std::string& target) const {
@@ -133,7 +144,8 @@ void Ad::onWebViewError() {
 void Ad::play_loop() {
   if (main_.chudanFlg) return timer.stop();
   ++timerCnt;
-  const bool due = page_.status() == Status::Failed ? timerCnt >= reload_sec_ng : StartFlg && timerCnt >= reload_sec;
+  const bool due = page_.status() == Status::Failed ? timerCnt >= reload_sec_ng
+                                                    : StartFlg && timerCnt >= reload_sec;
   if (due && page_.hasView()) _reload();
 }
 

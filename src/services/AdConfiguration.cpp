@@ -33,27 +33,32 @@ std::optional<double> asNumber(std::string_view written) {
   const std::string text = MyUtil::trim(written);
   const char* end = text.data() + text.size();
   double number = 0;
-  if (std::from_chars(text.data(), end, number).ptr != end || !std::isfinite(number)) return std::nullopt;
+  if (std::from_chars(text.data(), end, number).ptr != end || !std::isfinite(number))
+    return std::nullopt;
   return number;
 }
 
 /// The variables of one kind of ad on one system, such as those that end in "_ios_inter".
 class UnitReader {
  public:
-  UnitReader(const Variables& variables, std::string suffix) : variables_(variables), suffix_(std::move(suffix)) {}
+  UnitReader(const Variables& variables, std::string suffix)
+      : variables_(variables), suffix_(std::move(suffix)) {}
 
   AdUnit unit(AdNetwork network, bool japanese) const {
     constexpr double largest = std::numeric_limits<int>::max();
     const double percent = asNumber(nullToBlank(value(network, "per"))).value_or(0);
     const bool onlyForJapan = network == AdNetwork::Maio || network == AdNetwork::Nend;
-    const bool givesWay = onlyForJapan && !japanese && (hasShare(AdNetwork::Vungle) || hasShare(AdNetwork::Admob));
+    const bool givesWay =
+        onlyForJapan && !japanese && (hasShare(AdNetwork::Vungle) || hasShare(AdNetwork::Admob));
     return {.key = givesWay ? "" : nullToBlank(value(network, "key")),
             .zone = nullToBlank(value(network, "zone")),
             .percent = static_cast<int>(std::clamp(percent, -largest, largest))};
   }
 
  private:
-  static std::string nullToBlank(const std::string* text) { return text && *text != "undefined" ? *text : ""; }
+  static std::string nullToBlank(const std::string* text) {
+    return text && *text != "undefined" ? *text : "";
+  }
 
   const std::string* value(AdNetwork network, const std::string& field) const {
     const auto found = variables_.find(std::string(prefixes[network]) + "_" + field + suffix_);
@@ -71,7 +76,8 @@ class UnitReader {
 
 }  // namespace
 
-std::optional<AdConfiguration> readAdConfiguration(std::string_view answer, bool ios, bool japanese) {
+std::optional<AdConfiguration> readAdConfiguration(std::string_view answer, bool ios,
+                                                   bool japanese) {
   const auto variables = decodeVariables(MyUtil::trim(answer));
   if (!variables) return std::nullopt;
 
@@ -80,7 +86,8 @@ std::optional<AdConfiguration> readAdConfiguration(std::string_view answer, bool
   const UnitReader interstitial(*variables, system + "_inter");
   AdConfiguration configuration;
   for (const AdNetwork network : allAdNetworks) {
-    configuration[network] = {rewarded.unit(network, japanese), interstitial.unit(network, japanese)};
+    configuration[network] = {rewarded.unit(network, japanese),
+                              interstitial.unit(network, japanese)};
   }
   return configuration;
 }

@@ -66,7 +66,8 @@ void AdPage::park() {
 }
 
 bool AdPage::onLocationChanging(const std::string& target) {
-  const bool leavesFreshPage = compFlg && webView->location() == adUrl_ram && target != adUrl_ram && target != adUrl;
+  const bool leavesFreshPage =
+      compFlg && webView->location() == adUrl_ram && target != adUrl_ram && target != adUrl;
   if (!leavesFreshPage || events_.mayNavigate(target)) return true;
   MyUtil::webOpen(main_.stage().device().system, target);
   return false;

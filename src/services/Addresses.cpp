@@ -9,7 +9,8 @@
 
 namespace tolvane {
 
-QueryValue::QueryValue(std::string_view key, std::string_view value) : text(std::string(key) + "=" + urlEscape(value)) {}
+QueryValue::QueryValue(std::string_view key, std::string_view value)
+    : text(std::string(key) + "=" + urlEscape(value)) {}
 
 std::string query(std::initializer_list<QueryValue> values) {
   std::string joined;
@@ -17,9 +18,13 @@ std::string query(std::initializer_list<QueryValue> values) {
   return joined;
 }
 
-std::string drawXram(Main& main) { return std::to_string(MyUtil::xGetRandom(main.stage().random(), 1, 1000)); }
+std::string drawXram(Main& main) {
+  return std::to_string(MyUtil::xGetRandom(main.stage().random(), 1, 1000));
+}
 
-int drawRam(Main& main) { return MyUtil::xGetRandom(main.stage().random(), 1, 99999); }
+int drawRam(Main& main) {
+  return MyUtil::xGetRandom(main.stage().random(), 1, 99999);
+}
 
 int airVer(const Main& main) {
   constexpr std::string_view opening = "xmlns=\"";

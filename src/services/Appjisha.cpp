@@ -13,8 +13,11 @@ constexpr int frameHeight = 120;
 
 std::string pageAddress(const Main& main) {
   return main.apiAddress("/prof/index_ver3.php?") +
-         query({{"app_id", Main::appID}, {"v_no", Main::vNo}, {"width", Main::stageWidth - frameWidth},
-                {"height", main.displaynHeight - frameHeight}, {"airVer", airVer(main)}});
+         query({{"app_id", Main::appID},
+                {"v_no", Main::vNo},
+                {"width", Main::stageWidth - frameWidth},
+                {"height", main.displaynHeight - frameHeight},
+                {"airVer", airVer(main)}});
 }
 
 }  // namespace
@@ -22,7 +25,9 @@ std::string pageAddress(const Main& main) {
 Appjisha::Appjisha(Main& oya)
     : Clip(oya.stage(), "Appjisha"),
       // After a failure the wall simply stays as it is until the player closes it.
-      adZengamen(oya, pageAddress(oya), HouseAdDriver::WhenStopped::KeepPage, [this] { loading.visible = false; }, [] {}),
+      adZengamen(
+          oya, pageAddress(oya), HouseAdDriver::WhenStopped::KeepPage,
+          [this] { loading.visible = false; }, [] {}),
       oya(oya),
       closing_(close_btn.on(Touch::Down, [this](const TouchEvent&) { call_stop(); })) {
   name = "ad_appJisha";
@@ -31,7 +36,8 @@ Appjisha::Appjisha(Main& oya)
   Clip& moji = child("moji");
   moji.addChild(stage().makeBitmap("JishaM"));
 
-  const Point margin{(oya.displayWidth - Stage::width) / 2, (oya.displaynHeight - Stage::height) / 2};
+  const Point margin{(oya.displayWidth - Stage::width) / 2,
+                     (oya.displaynHeight - Stage::height) / 2};
   close_btn.moveTo(close_btn.x + margin.x, close_btn.y - margin.y);
   moji.moveTo(moji.position() - margin);
   auto& _in = child<DisplayObject>("_in");

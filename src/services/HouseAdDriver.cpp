@@ -14,11 +14,15 @@ bool leadsToAdNetwork(const std::string& target, const std::string& hostFragment
 
 }  // namespace
 
-HouseAdDriver::HouseAdDriver(Main& main, std::string url, WhenStopped whenStopped, std::function<void()> complete, std::function<void()> error)
+HouseAdDriver::HouseAdDriver(Main& main, std::string url, WhenStopped whenStopped,
+                             std::function<void()> complete, std::function<void()> error)
     : page_(main, std::move(url),
             {.completed = [this] { onLoaded(); },
              .failed = [this] { fail(); },
-             .mayNavigate = [&main](const std::string& target) { return leadsToAdNetwork(target, main.ad_host_fragment); }}),
+             .mayNavigate =
+                 [&main](const std::string& target) {
+                   return leadsToAdNetwork(target, main.ad_host_fragment);
+                 }}),
       whenStopped_(whenStopped),
       complete_(std::move(complete)),
       error_(std::move(error)) {}

@@ -15,7 +15,8 @@ class HouseAdDriver {
  public:
   enum class WhenStopped { DiscardPage, KeepPage };
 
-  HouseAdDriver(Main& main, std::string url, WhenStopped whenStopped, std::function<void()> complete, std::function<void()> error);
+  HouseAdDriver(Main& main, std::string url, WhenStopped whenStopped,
+                std::function<void()> complete, std::function<void()> error);
 
   void _set(const Rect& area) { page_.area = area; }
   /// Shows the page that was kept, or else requests it.

@@ -11,7 +11,10 @@ constexpr double parkedX = 3000;
 }  // namespace
 
 LinePop::LinePop(Main& main, std::string okSeStr, std::string noSeStr)
-    : Clip(main.stage(), "LinePop"), main_(main), okSeStr(std::move(okSeStr)), noSeStr(std::move(noSeStr)) {}
+    : Clip(main.stage(), "LinePop"),
+      main_(main),
+      okSeStr(std::move(okSeStr)),
+      noSeStr(std::move(noSeStr)) {}
 
 void LinePop::popOpen() {
   if (std::exchange(open_, true)) return;
@@ -20,7 +23,8 @@ void LinePop::popOpen() {
   moveTo(0, 0);
   gotoAndPlay(2);
   onRelease("dialogMC.addBtn", okSeStr, [this] {
-    MyUtil::webOpen(stage().device().system, "https://" + main_.domain + "/qz-friend?" + std::to_string(Main::appID) + "-banner");
+    MyUtil::webOpen(stage().device().system, "https://" + main_.domain + "/qz-friend?" +
+                                                 std::to_string(Main::appID) + "-banner");
   });
   onRelease("dialogMC.backBtn", noSeStr, [this] { popClose(); });
 }
@@ -32,12 +36,14 @@ void LinePop::popClose() {
   listeners_.clear();
 }
 
-void LinePop::onRelease(std::string_view button, const std::string& effect, std::function<void()> action) {
-  listeners_ += child(button).on(Touch::Up, [this, effect, action = std::move(action)](const TouchEvent&) {
-    if (currentFrame() != totalFrames()) return;
-    main_.soundMaster.playSE(effect);
-    action();
-  });
+void LinePop::onRelease(std::string_view button, const std::string& effect,
+                        std::function<void()> action) {
+  listeners_ +=
+      child(button).on(Touch::Up, [this, effect, action = std::move(action)](const TouchEvent&) {
+        if (currentFrame() != totalFrames()) return;
+        main_.soundMaster.playSE(effect);
+        action();
+      });
 }
 
 }  // namespace tolvane

@@ -8,7 +8,8 @@
 namespace tolvane {
 
 void MyMovie::_get_movie_url(Main& main) {
-  const std::string url = main.apiAddress("/api_v1/get_movie_urlstall.php?") + query({{"ram", drawRam(main)}, {"app_id", Main::appID}});
+  const std::string url = main.apiAddress("/api_v1/get_movie_urlstall.php?") +
+                          query({{"ram", drawRam(main)}, {"app_id", Main::appID}});
   myLoader = main.stage().device().online.http().get(url, [this](const Http::Outcome& answer) {
     if (answer) movie_url = *answer;
   });

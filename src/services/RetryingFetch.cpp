@@ -17,7 +17,8 @@ RetryingFetch::RetryingFetch(Main& main, std::string url, Accept accept)
     : main_(main),
       url_(std::move(url)),
       accept_(std::move(accept)),
-      timeout_timer(main.stage().timers(), attemptLimit, Timer::Repeat::Once, [this] { finishAttempt(std::nullopt); }),
+      timeout_timer(main.stage().timers(), attemptLimit, Timer::Repeat::Once,
+                    [this] { finishAttempt(std::nullopt); }),
       send_timer(main.stage().timers(), retryBeat, Timer::Repeat::Forever, [this] {
         if (state_ == State::Waiting) check_start();
       }) {

@@ -10,7 +10,8 @@
 namespace tolvane {
 
 void shareOnTwitter(Main& main, std::string_view text) {
-  const std::string message = std::string(text) + "\nアプリ：" + main.apiAddress("/qz-tolvane") + "\n\n";
+  const std::string message =
+      std::string(text) + "\nアプリ：" + main.apiAddress("/qz-tolvane") + "\n\n";
   ShareSheet& sheet = main.stage().device().online.shareSheet();
   if (!sheet.isSupported()) return main._tw(message);
   try {

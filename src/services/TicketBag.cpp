@@ -19,7 +19,8 @@ std::vector<AdNetwork> TicketBag::randGet() {
   std::erase(order, first);
   const auto shareOf = [this](AdNetwork network) { return shares_[network]; };
   const auto strongest = std::ranges::max_element(order, {}, shareOf);
-  const bool standsOut = shareOf(*strongest) > std::max(0, shareOf(std::ranges::min(order, {}, shareOf)));
+  const bool standsOut =
+      shareOf(*strongest) > std::max(0, shareOf(std::ranges::min(order, {}, shareOf)));
   if (standsOut) std::rotate(order.begin(), strongest, strongest + 1);
   std::erase_if(order, [&](AdNetwork network) { return shareOf(network) < 0; });
   if (!standsOut) shuffle(order);
@@ -28,12 +29,14 @@ std::vector<AdNetwork> TicketBag::randGet() {
 }
 
 void TicketBag::randSet() {
-  for (const AdNetwork network : allAdNetworks) tickets_[network] = std::max(0, shares_[network] / percentPerTicket);
+  for (const AdNetwork network : allAdNetworks)
+    tickets_[network] = std::max(0, shares_[network] / percentPerTicket);
 }
 
 std::vector<AdNetwork> TicketBag::normalRandGet() {
   std::vector<AdNetwork> order;
-  std::ranges::copy_if(allAdNetworks, std::back_inserter(order), [this](AdNetwork network) { return shares_[network] == 0; });
+  std::ranges::copy_if(allAdNetworks, std::back_inserter(order),
+                       [this](AdNetwork network) { return shares_[network] == 0; });
   shuffle(order);
   return order;
 }
@@ -44,7 +47,8 @@ std::int64_t TicketBag::ticketsLeft() const {
 
 AdNetwork TicketBag::takeTicket() {
   std::int64_t drawn = random_.below(ticketsLeft());
-  const AdNetwork holder = *std::ranges::find_if(allAdNetworks, [&](AdNetwork network) { return (drawn -= tickets_[network]) < 0; });
+  const AdNetwork holder = *std::ranges::find_if(
+      allAdNetworks, [&](AdNetwork network) { return (drawn -= tickets_[network]) < 0; });
   --tickets_[holder];
   return holder;
 }

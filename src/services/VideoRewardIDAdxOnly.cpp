@@ -14,7 +14,8 @@ bool _complete(const std::string& answer, VideoRewardsPlusAdxOnly& mediator, con
   const auto configuration = readAdConfiguration(answer, main.isIOS(), MyUtil::checkJP(system));
   if (!configuration) return false;
   if (main.isIOS() || !isDesktopTestRun(system.info())) {
-    for (const AdNetwork network : allAdNetworks) mediator.createNetwork(network, (*configuration)[network]);
+    for (const AdNetwork network : allAdNetworks)
+      mediator.createNetwork(network, (*configuration)[network]);
   }
   return true;
 }
@@ -22,7 +23,10 @@ bool _complete(const std::string& answer, VideoRewardsPlusAdxOnly& mediator, con
 }  // namespace
 
 VideoRewardIDAdxOnly::VideoRewardIDAdxOnly(VideoRewardsPlusAdxOnly& video_rewards, Main& main)
-    : RetryingFetch(main, main.apiAddress("/api_v1/get_reword_ver2.php?") + query({{"app_id", Main::appID}, {"xram", ""}}),
-                    [&](const std::string& answer) { return _complete(answer, video_rewards, main); }) {}
+    : RetryingFetch(
+          main,
+          main.apiAddress("/api_v1/get_reword_ver2.php?") +
+              query({{"app_id", Main::appID}, {"xram", ""}}),
+          [&](const std::string& answer) { return _complete(answer, video_rewards, main); }) {}
 
 }  // namespace tolvane

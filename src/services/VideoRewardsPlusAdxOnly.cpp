@@ -35,7 +35,8 @@ VideoRewardsPlusAdxOnly::VideoRewardsPlusAdxOnly(Main& main)
     : videoNG(*this, main),
       main_(main),
       tickets_(main.stage().random()),
-      watchdog_(main.stage().timers(), patienceWithAd, Timer::Repeat::Once, [this] { giveUpOnAd(); }) {
+      watchdog_(main.stage().timers(), patienceWithAd, Timer::Repeat::Once,
+                [this] { giveUpOnAd(); }) {
   restartSpacing();
   listeners_ += main.stage().deactivated.listen([this] { watchdog_.stop(); });
   listeners_ += main.stage().activated.listen([this] {
@@ -52,8 +53,9 @@ void VideoRewardsPlusAdxOnly::createNetwork(AdNetwork network, const NetworkSett
   AdExtension& extension = main_.stage().device().online.ads();
   setUp(extension, settings.rewarded, [&] { extension.loadRewardedVideo(settings.rewarded.zone); });
   setUp(extension, settings.interstitial, [&] {
-    auto ad = extension.makeInterstitial(main_.stage(), settings.interstitial.zone,
-                                         [this, network](InterstitialAd::Event event) { onAdEvent(network, event); });
+    auto ad = extension.makeInterstitial(
+        main_.stage(), settings.interstitial.zone,
+        [this, network](InterstitialAd::Event event) { onAdEvent(network, event); });
     if (ad) ad->load();
     interstitials_[network] = std::move(ad);
   });
@@ -65,11 +67,13 @@ InterstitialAd* VideoRewardsPlusAdxOnly::loadedAd(AdNetwork network) const {
 }
 
 bool VideoRewardsPlusAdxOnly::isAdAvailable_Inter() const {
-  return std::ranges::any_of(allAdNetworks, [this](AdNetwork network) { return loadedAd(network) != nullptr; });
+  return std::ranges::any_of(allAdNetworks,
+                             [this](AdNetwork network) { return loadedAd(network) != nullptr; });
 }
 
 bool VideoRewardsPlusAdxOnly::isAdTiming_Inter() const {
-  const bool spaced = main_.stage().device().clock.wallSeconds() - last_inter_sec > Main::inter_dips_sec;
+  const bool spaced =
+      main_.stage().device().clock.wallSeconds() - last_inter_sec > Main::inter_dips_sec;
   const bool counted = inter_disp_cnt_now >= Main::inter_disp_cnt_max;
   return Main::inter_joken_or_and == "and" ? spaced && counted : spaced || counted;
 }

@@ -12,18 +12,25 @@ constexpr auto loadLimit = 3s;
 
 std::string pageAddress(const Main& main) {
   const auto screen = VisibleArea::uncapped(main.stage().device().system.info());
-  return main.apiAddress("/app_cm/300x250_disp_ver2.php?") +
-         query({{"app_id", Main::appID}, {"d_h", screen.displaynHeight}, {"d_w", screen.displayWidth}, {"v_no", Main::vNo}, {"airVer", airVer(main)}});
+  return main.apiAddress("/app_cm/300x250_disp_ver2.php?") + query({{"app_id", Main::appID},
+                                                                    {"d_h", screen.displaynHeight},
+                                                                    {"d_w", screen.displayWidth},
+                                                                    {"v_no", Main::vNo},
+                                                                    {"airVer", airVer(main)}});
 }
 
 }  // namespace
 
 Zengamen::Zengamen(Main& oya, int kind)
     : Clip(oya.stage(), "Zengamen"),
-      adZengamen(oya, pageAddress(oya), HouseAdDriver::WhenStopped::DiscardPage, [this] { _complete(); }, [this] { _error(); }),
+      adZengamen(
+          oya, pageAddress(oya), HouseAdDriver::WhenStopped::DiscardPage, [this] { _complete(); },
+          [this] { _error(); }),
       oya(oya),
       timer(stage().timers(), loadLimit, Timer::Repeat::Once, [this] { onTimeOut(); }),
-      closing_(ad_waku.child("close_btn").on(Touch::Down, [this](const TouchEvent&) { call_zengamen_stop(); })) {
+      closing_(ad_waku.child("close_btn").on(Touch::Down, [this](const TouchEvent&) {
+        call_zengamen_stop();
+      })) {
   name = "ad_zengamen";
   adZengamen._set(pageArea);
   ad_waku.gotoAndStop(kind == 0 || kind == 1 ? 1 : 2);

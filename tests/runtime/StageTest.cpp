@@ -5,12 +5,13 @@
 #include <fstream>
 
 #include "runtime/device/Audio.h"
+#include "runtime/device/Online.h"
 #include "runtime/device/System.h"
 #include "runtime/device/Typefaces.h"
 
 namespace tolvane {
 
-struct StageTest::BareDevice final : System, Typefaces, Audio {
+struct StageTest::BareDevice final : System, Typefaces, Audio, Online {
   const DeviceInfo& info() const override { return deviceInfo; }
   void keepScreenAwake(bool) override {}
   void useAmbientAudio() override {}
@@ -26,6 +27,12 @@ struct StageTest::BareDevice final : System, Typefaces, Audio {
     return nullptr;
   }
   void stopAll() override {}
+
+  Http& http() override { std::abort(); }
+  std::unique_ptr<WebView> makeWebView(Stage&, WebView::Events) override { std::abort(); }
+  AdExtension& ads() override { std::abort(); }
+  RemoteNotifications& notifications() override { std::abort(); }
+  ShareSheet& shareSheet() override { std::abort(); }
 
   DeviceInfo deviceInfo;
 };
@@ -45,7 +52,7 @@ void StageTest::load(const std::string& xml) {
   stage.reset();
   std::ofstream(folder_ / "clips/test.xml") << "<library>" << xml << "</library>";
   library_.emplace(folder_);
-  stage.emplace(Device{clock, *device_, *device_, *device_}, *library_, Bindings{}, 1);
+  stage.emplace(Device{clock, *device_, *device_, *device_, *device_}, *library_, Bindings{}, 1);
 }
 
 Clip& StageTest::show(const std::string& xml) {

@@ -121,6 +121,7 @@ Json shot(Harness& harness, Arguments& arguments) {
 const std::map<std::string, Json (*)(Harness&, Arguments&)> commands{
     {"wait", wait},
     {"jump", jump},
+    {"network", plain<&Harness::network>},
     {"down", touch<&Harness::down>},
     {"move", touch<&Harness::move>},
     {"up", touch<&Harness::up>},

@@ -26,7 +26,9 @@ Harness::Harness(Launch launch)
       clock_(launch.now),
       speaker_(sharedLibrary().folder(), clock_),
       phone_(phoneSetup(options_, sharedLibrary()), clock_, speaker_),
-      game_(phone_.device(), sharedLibrary(), launch.seed, options_) {}
+      game_(phone_.device(), sharedLibrary(), launch.seed, options_) {
+  phone_.online().http().workOnlyWhenSettling();
+}
 
 Harness::~Harness() = default;
 
@@ -37,6 +39,9 @@ Listeners Harness::listenToPhone() {
   });
   listeners += phone_.system().browserOpened.listen([this](const std::string& url) {
     events_.push_back({Event::Kind::Browser, url});
+  });
+  listeners += phone_.online().http().requested.listen([this](const std::string& url) {
+    events_.push_back({Event::Kind::Request, url});
   });
   listeners += phone_.system().texturesReleased.listen([this] {
     if (screen_) screen_->renderer().releaseTextures();

@@ -62,6 +62,10 @@ class Harness {
   /// Moves the wall clock alone.
   void jump(std::chrono::milliseconds time) { clock_.jump(time); }
 
+  /// Waits in real time until no request is under way, and delivers the outcomes. Nothing else
+  /// lets an answer in, so that runs repeat exactly.
+  void network() { phone_.online().http().settle(15s); }
+
   // Touches, which take no time
 
   void down(Point point) { stage().finger().down(point); }

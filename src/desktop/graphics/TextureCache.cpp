@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <deque>
 #include <future>
+#include <utility>
 
 #include "desktop/graphics/QuadBatch.h"
 

@@ -26,7 +26,8 @@ bool namesWebHost(std::string_view url) {
 
 class CurlHttp::Transfer final : public HttpRequest {
  public:
-  Transfer(CurlHttp& http, const std::string& url, Done done) : http_(http), done_(std::move(done)) {
+  Transfer(CurlHttp& http, const std::string& url, Done done)
+      : http_(http), done_(std::move(done)) {
     http_.transfers_.push_back(this);
     if (namesWebHost(url)) start(url);
   }
@@ -56,7 +57,9 @@ class CurlHttp::Transfer final : public HttpRequest {
  private:
   void start(const std::string& url) {
     easy_.reset(curl_easy_init());
-    const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(easy_.get(), option, value); };
+    const auto set = [this](CURLoption option, auto value) {
+      curl_easy_setopt(easy_.get(), option, value);
+    };
     set(CURLOPT_URL, url.c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
     set(CURLOPT_FOLLOWLOCATION, 1L);
@@ -96,7 +99,8 @@ CurlHttp::CurlHttp(const Clock& clock)
 
 CurlHttp::~CurlHttp() = default;
 
-std::unique_ptr<HttpRequest> CurlHttp::get(const std::string& url, std::function<void(const Outcome&)> done) {
+std::unique_ptr<HttpRequest> CurlHttp::get(const std::string& url,
+                                           std::function<void(const Outcome&)> done) {
   return fetch(url, [done = std::move(done)](const std::optional<Response>& response) {
     done(response ? Outcome(response->body) : std::nullopt);
   });
@@ -135,7 +139,8 @@ void CurlHttp::work() {
   int remaining = 0;
   curl_multi_perform(multi_.get(), &remaining);
   while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &remaining)) {
-    const auto ended = std::ranges::find_if(transfers_, [&](const Transfer* transfer) { return transfer->uses(message->easy_handle); });
+    const auto ended = std::ranges::find_if(
+        transfers_, [&](const Transfer* transfer) { return transfer->uses(message->easy_handle); });
     if (ended != transfers_.end()) (*ended)->end(message->data.result);
   }
 }
@@ -150,6 +155,8 @@ void CurlHttp::deliver() {
   }
 }
 
-bool CurlHttp::anyOnTheWire() const { return std::ranges::any_of(transfers_, &Transfer::onTheWire); }
+bool CurlHttp::anyOnTheWire() const {
+  return std::ranges::any_of(transfers_, &Transfer::onTheWire);
+}
 
 }  // namespace tolvane

@@ -27,7 +27,8 @@ class CurlHttp final : public Http, public Polled {
   explicit CurlHttp(const Clock& clock);
   ~CurlHttp() override;
 
-  std::unique_ptr<HttpRequest> get(const std::string& url, std::function<void(const Outcome&)> done) override;
+  std::unique_ptr<HttpRequest> get(const std::string& url,
+                                   std::function<void(const Outcome&)> done) override;
   [[nodiscard]] std::unique_ptr<HttpRequest> fetch(const std::string& url, Done done);
 
   void poll() override;

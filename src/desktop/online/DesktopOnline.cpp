@@ -20,8 +20,10 @@ std::string makeToken(Random& random) {
 
 }  // namespace
 
-Subscription SimulatedNotifications::subscribe(Stage& stage, std::function<void(const std::string&)> onToken) {
-  auto arrival = std::make_shared<Timer>(stage.timers(), tokenDelay, Timer::Repeat::Once,
+Subscription SimulatedNotifications::subscribe(Stage& stage,
+                                               std::function<void(const std::string&)> onToken) {
+  auto arrival = std::make_shared<Timer>(
+      stage.timers(), tokenDelay, Timer::Repeat::Once,
       [&stage, onToken = std::move(onToken)] { onToken(makeToken(stage.random())); });
   arrival->start();
   return Subscription(std::move(arrival));

@@ -13,7 +13,8 @@ class Stage;
 /// Requests pages, but cannot show one yet: every load ends as a failure.
 class HtmlView final : public WebView {
  public:
-  HtmlView(Stage& /*stage*/, CurlHttp& http, Events events) : http_(http), events_(std::move(events)) {}
+  HtmlView(Stage& /*stage*/, CurlHttp& http, Events events)
+      : http_(http), events_(std::move(events)) {}
 
   void setViewPort(const Rect& /*area*/) override {}
   bool load(const std::string& url) override {

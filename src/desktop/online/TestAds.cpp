@@ -58,8 +58,8 @@ class TestInterstitial final : public InterstitialAd {
 
 }  // namespace
 
-std::unique_ptr<InterstitialAd> TestAds::makeInterstitial(Stage& stage, const std::string& unitId,
-    std::function<void(InterstitialAd::Event)> onEvent) {
+std::unique_ptr<InterstitialAd> TestAds::makeInterstitial(
+    Stage& stage, const std::string& unitId, std::function<void(InterstitialAd::Event)> onEvent) {
   return std::make_unique<TestInterstitial>(stage, unitId, std::move(onEvent));
 }
 

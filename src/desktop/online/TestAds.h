@@ -12,7 +12,8 @@ class TestAds final : public AdExtension {
   bool isSupported() const override { return true; }
   void initialiseAdmob(const std::string& /*key*/) override {}
   void loadRewardedVideo(const std::string& /*unitId*/) override {}
-  std::unique_ptr<InterstitialAd> makeInterstitial(Stage& stage, const std::string& unitId,
+  std::unique_ptr<InterstitialAd> makeInterstitial(
+      Stage& stage, const std::string& unitId,
       std::function<void(InterstitialAd::Event)> onEvent) override;
 };
 

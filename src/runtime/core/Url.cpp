@@ -5,7 +5,8 @@
 namespace tolvane {
 
 std::string urlEscape(std::string_view text) {
-  constexpr std::string_view unreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+  constexpr std::string_view unreserved =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
   constexpr std::string_view digits = "0123456789ABCDEF";
   std::string escaped;
   for (const char character : text) {
@@ -24,7 +25,8 @@ std::string urlUnescape(std::string_view text) {
   for (std::size_t at = 0; at < text.size(); ++at) {
     const char* digits = text.data() + at + 1;
     unsigned char byte = 0;
-    if (text[at] == '%' && at + 2 < text.size() && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
+    if (text[at] == '%' && at + 2 < text.size() &&
+        std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
       plain += static_cast<char>(byte);
       at += 2;
     } else {

@@ -4,6 +4,7 @@ namespace tolvane {
 
 class Audio;
 class Clock;
+class Online;
 class System;
 class Typefaces;
 
@@ -13,6 +14,7 @@ struct Device {
   System& system;
   const Typefaces& typefaces;
   Audio& audio;
+  Online& online;
 };
 
 }  // namespace tolvane
