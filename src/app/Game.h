@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/Options.h"
+#include "app/Scenes.h"
 #include "desktop/Phone.h"
 #include "runtime/Stage.h"
 
@@ -14,16 +15,19 @@ Phone::Setup phoneSetup(const Options& options, const Library& library);
 /// One launch of the game on a device.
 class Game {
  public:
-  Game(const Device& device, const Library& library, std::uint64_t seed, const Options& options);
+  Game(const Device& device, const Library& library, std::uint64_t seed, const Options& options,
+       SceneTable scenes = gameScenes());
 
   Stage& stage() { return stage_; }
+  Main& main() { return main_; }
   /// What holds all of the game's display.
-  Container& top() { return stage_.root(); }
+  Container& top();
   /// The live scene, or null.
-  Container* scene() { return &top(); }
+  Container* scene();
 
  private:
   Stage stage_;
+  Main& main_;
 };
 
 }  // namespace tolvane

@@ -1,9 +1,24 @@
 #include "desktop/Phone.h"
 
+#include "desktop/DiskFiles.h"
+#include "runtime/storage/MemoryFiles.h"
+
 namespace tolvane {
+namespace {
+
+std::unique_ptr<Files> filesIn(const std::filesystem::path& folder, const Clock& clock) {
+  if (folder.empty()) return std::make_unique<MemoryFiles>(clock);
+  return std::make_unique<DiskFiles>(folder);
+}
+
+}  // namespace
 
 Phone::Phone(const Setup& setup, const Clock& clock, Speaker& speaker)
-    : clock_(clock), speaker_(speaker), system_(setup.model), fonts_(setup.assetFolder) {}
+    : clock_(clock),
+      speaker_(speaker),
+      system_(setup.model),
+      fonts_(setup.assetFolder),
+      files_(filesIn(setup.dataFolder, clock)) {}
 
 Device Phone::device() {
   return {
@@ -12,6 +27,7 @@ Device Phone::device() {
       .typefaces = fonts_,
       .audio = speaker_,
       .online = online_,
+      .files = *files_,
   };
 }
 

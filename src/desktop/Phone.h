@@ -9,6 +9,7 @@
 #include "desktop/online/DesktopOnline.h"
 #include "runtime/device/Clock.h"
 #include "runtime/device/Device.h"
+#include "runtime/device/Files.h"
 
 namespace tolvane {
 
@@ -19,7 +20,7 @@ class Phone final : public Polled {
   struct Setup {
     PhoneModel model;
     std::filesystem::path assetFolder;
-    /// Where the saves live.
+    /// Where the saves live. Without one they are kept in memory.
     std::filesystem::path dataFolder;
   };
 
@@ -40,6 +41,7 @@ class Phone final : public Polled {
   SimulatedSystem system_;
   Fonts fonts_;
   DesktopOnline online_{clock_};
+  std::unique_ptr<Files> files_;
   std::vector<Polled*> polled_{&speaker_, &online_.http()};
 };
 

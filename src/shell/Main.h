@@ -17,10 +17,12 @@ namespace tolvane {
 class AD_NG;
 class Ad;
 class Appjisha;
+class MyDB;
 class MyMovie;
 class SceneSwitcher;
 class Suspension;
 class VideoRewardsPlusAdxOnly;
+class WnPushIOS;
 class Zengamen;
 
 /// The application object: the root of the game's display, and the owner of all that outlives a
@@ -134,6 +136,8 @@ class Main final : public Container,
   void call_appJisha_stop() { ad_active_all(); }
   bool ad_jisha_zengamen_check() const;
   bool ad_jisha_wall_check() const;
+  /// As the curtain opens on the title: the full-screen ad, and the install report if still owed.
+  void greetTitle();
   /// Takes the full-screen ad and the wall away, without their calls back.
   void dismissOverlayAds();
   /// True from the first time that it finds the footer banner working.
@@ -151,12 +155,15 @@ class Main final : public Container,
 
  private:
   void createServices();
+  void prepareSave();
 
   PerKind<const Image*> bread_{};
   PerKind<const Image*> breadAttack_{};
-  std::shared_ptr<Clip> blackObi_;
-  std::unique_ptr<SceneSwitcher> switcher_;
+  Clip* blackObi_ = nullptr;
   std::unique_ptr<Suspension> suspension_;
+  std::unique_ptr<SceneSwitcher> switcher_;
+  std::shared_ptr<MyDB> myDB_;
+  std::shared_ptr<WnPushIOS> push_;
   Timer attackSoundGate_;
   bool checkOKFlg = false;
 };

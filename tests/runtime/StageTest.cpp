@@ -52,7 +52,8 @@ void StageTest::load(const std::string& xml) {
   stage.reset();
   std::ofstream(folder_ / "clips/test.xml") << "<library>" << xml << "</library>";
   library_.emplace(folder_);
-  stage.emplace(Device{clock, *device_, *device_, *device_, *device_}, *library_, Bindings{}, 1);
+  stage.emplace(Device{clock, *device_, *device_, *device_, *device_, files_}, *library_,
+                Bindings{}, 1);
 }
 
 Clip& StageTest::show(const std::string& xml) {

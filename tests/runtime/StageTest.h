@@ -10,6 +10,7 @@
 #include "runtime/Stage.h"
 #include "runtime/assets/Library.h"
 #include "runtime/device/Clock.h"
+#include "runtime/storage/MemoryFiles.h"
 
 namespace tolvane {
 
@@ -37,6 +38,7 @@ class StageTest : public testing::Test {
  private:
   struct BareDevice;
   std::unique_ptr<BareDevice> device_;
+  MemoryFiles files_{clock};
   std::filesystem::path folder_;
   std::optional<Library> library_;
 

@@ -8,7 +8,9 @@
 
 #include "drive/Arguments.h"
 #include "drive/Harness.h"
+#include "drive/SaveJson.h"
 #include "runtime/display/TextField.h"
+#include "shell/Main.h"
 
 namespace tolvane {
 namespace {
@@ -51,9 +53,13 @@ Json describe(const Event& event) {
 
 Json state(Harness& harness, Arguments& arguments) {
   arguments.end();
-  return {{"frameRate", harness.stage().frameRate()},
+  const Container* scene = harness.game().scene();
+  return {{"scene", scene ? Json(scene->className()) : Json()},
+          {"switching", harness.main().isSwitching()},
+          {"frameRate", harness.stage().frameRate()},
           {"frames", harness.stage().frames()},
-          {"now", harness.clock().wall().count()}};
+          {"now", harness.clock().wall().count()},
+          {"suspended", harness.main().chudanFlg}};
 }
 
 Json wait(Harness& harness, Arguments& arguments) {
@@ -106,6 +112,19 @@ Json targets(Harness& harness, Arguments& arguments) {
   return describe(harness, harness.targets());
 }
 
+Json save(Harness& harness, Arguments& arguments) {
+  arguments.end();
+  return {{"data", toJson(harness.main().so.object())}};
+}
+
+Json set(Harness& harness, Arguments& arguments) {
+  const std::string key = arguments.word();
+  MyFileObject& so = harness.main().so;
+  so.assign({{key, parseValue(arguments.rest())}});
+  if (!so.flush()) throw std::runtime_error("the key is set, but the save could not be written");
+  return {};
+}
+
 Json events(Harness& harness, Arguments& arguments) {
   arguments.end();
   Json list = Json::array();
@@ -133,6 +152,8 @@ const std::map<std::string, Json (*)(Harness&, Arguments&)> commands{
     {"find", find},
     {"every", every},
     {"targets", targets},
+    {"save", save},
+    {"set", set},
     {"events", events},
     {"shot", shot},
 };

@@ -7,14 +7,6 @@
 #include "runtime/display/TextField.h"
 
 namespace tolvane {
-namespace {
-
-Options withDataFolder(Options options, std::optional<TemporaryFolder>& own) {
-  if (options.dataFolder.empty()) options.dataFolder = own.emplace().path();
-  return options;
-}
-
-}  // namespace
 
 const Library& sharedLibrary() {
   static const Library library(findAssets());
@@ -22,15 +14,28 @@ const Library& sharedLibrary() {
 }
 
 Harness::Harness(Launch launch)
-    : options_(withDataFolder(std::move(launch.options), ownFolder_)),
+    : options_(std::move(launch.options)),
+      seed_(launch.seed),
+      scenes_(std::move(launch.scenes)),
       clock_(launch.now),
       speaker_(sharedLibrary().folder(), clock_),
-      phone_(phoneSetup(options_, sharedLibrary()), clock_, speaker_),
-      game_(phone_.device(), sharedLibrary(), launch.seed, options_) {
+      phone_(phoneSetup(options_, sharedLibrary()), clock_, speaker_) {
   phone_.online().http().workOnlyWhenSettling();
+  start();
 }
 
 Harness::~Harness() = default;
+
+void Harness::start() {
+  game_.emplace(phone_.device(), sharedLibrary(), seed_, options_, scenes_);
+}
+
+void Harness::restart(Ending ending, std::chrono::milliseconds away) {
+  if (ending == Ending::Quit) quit();
+  game_.reset();
+  jump(away);
+  start();
+}
 
 Listeners Harness::listenToPhone() {
   Listeners listeners;
@@ -84,8 +89,8 @@ void Harness::tap(DisplayObject& object) {
 }
 
 DisplayObject* Harness::lookUp(std::string_view path) {
-  if (path.starts_with('/')) return follow(game_.top(), path.substr(1));
-  return game_.scene() ? follow(*game_.scene(), path) : nullptr;
+  if (path.starts_with('/')) return follow(game_->top(), path.substr(1));
+  return game_->scene() ? follow(*game_->scene(), path) : nullptr;
 }
 
 void Harness::reportMissing(std::string_view path) {
@@ -109,9 +114,9 @@ std::vector<DisplayObject*> Harness::targets() {
 }
 
 std::string Harness::pathOf(const DisplayObject& object) {
-  const Container* scene = game_.scene();
+  const Container* scene = game_->scene();
   if (scene && &object != scene && object.isWithin(*scene)) return pathFrom(*scene, object);
-  return object.isWithin(game_.top()) ? "/" + pathFrom(game_.top(), object) : object.name;
+  return object.isWithin(game_->top()) ? "/" + pathFrom(game_->top(), object) : object.name;
 }
 
 std::string Harness::text(std::string_view path) {

@@ -11,7 +11,6 @@
 #include "desktop/audio/SilentSpeaker.h"
 #include "desktop/graphics/Bitmap.h"
 #include "drive/Inspection.h"
-#include "drive/TemporaryFolder.h"
 
 namespace tolvane {
 
@@ -33,11 +32,12 @@ struct Event {
 };
 
 struct Launch {
-  /// Without a data folder the game gets an empty one of its own.
+  /// Without a data folder the saves are kept in memory, for as long as the harness.
   Options options{};
   std::uint64_t seed = 1;
   /// The wall clock, as Unix time.
   std::chrono::milliseconds now = 1'700'000'000s;
+  SceneTable scenes = gameScenes();
 };
 
 /// The whole game without a window or a sound device, on a clock that moves only when told. See
@@ -48,8 +48,9 @@ class Harness {
   explicit Harness(Launch launch = {});
   ~Harness();
 
-  Game& game() { return game_; }
-  Stage& stage() { return game_.stage(); }
+  Game& game() { return *game_; }
+  Main& main() { return game_->main(); }
+  Stage& stage() { return game_->stage(); }
   Phone& phone() { return phone_; }
   const Clock& clock() const { return clock_; }
   const std::filesystem::path& dataFolder() const { return options_.dataFolder; }
@@ -80,6 +81,9 @@ class Harness {
   void deactivate() { stage().setForeground(false); }
   void activate() { stage().setForeground(true); }
   void quit() { stage().exiting.emit(); }
+  enum class Ending { Quit, Killed };
+  /// Ends the game and launches it again on the same saves. No reference into it stays valid.
+  void restart(Ending ending = Ending::Quit, std::chrono::milliseconds away = {});
 
   // Looking
 
@@ -123,13 +127,15 @@ class Harness {
   std::size_t textureBytes() const;
 
  private:
+  void start();
   Listeners listenToPhone();
   /// Runs to the next moment at which something is due, or else to `end`, and then gives false.
   bool stepToward(Duration end);
   [[noreturn]] void reportMissing(std::string_view path);
 
-  std::optional<TemporaryFolder> ownFolder_;
   Options options_;
+  std::uint64_t seed_;
+  SceneTable scenes_;
   ManualClock clock_;
   SilentSpeaker speaker_;
   Phone phone_;
@@ -137,7 +143,7 @@ class Harness {
   std::vector<Event> events_;
   /// Before the game, which is heard from as soon as it is made.
   Listeners listeners_ = listenToPhone();
-  Game game_;
+  std::optional<Game> game_;
 };
 
 }  // namespace tolvane

@@ -4,6 +4,7 @@ namespace tolvane {
 
 class Audio;
 class Clock;
+class Files;
 class Online;
 class System;
 class Typefaces;
@@ -15,6 +16,7 @@ struct Device {
   const Typefaces& typefaces;
   Audio& audio;
   Online& online;
+  Files& files;
 };
 
 }  // namespace tolvane

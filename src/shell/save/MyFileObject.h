@@ -54,6 +54,7 @@ class MyFileObject {
   void mergeLegacyStore();
   void mergeReserveFiles();
   void adopt(Object object);
+  bool writePrimary(Durability durability);
   bool refusesWrites() const;
 
   std::unique_ptr<SaveFiles> files_;

@@ -5,7 +5,9 @@
 #include <optional>
 #include <string_view>
 
+#include "runtime/core/Time.h"
 #include "runtime/device/Audio.h"
+#include "runtime/device/Device.h"
 
 namespace tolvane {
 
@@ -23,7 +25,7 @@ struct SoundEntry {
 /// One sound of the table, with at most one playback.
 class MySound {
  public:
-  MySound(Audio& audio, const SoundEntry& entry);
+  MySound(const Device& device, const SoundEntry& entry) : device_(device), entry_(entry) {}
   MySound(const MySound&) = delete;
   MySound& operator=(const MySound&) = delete;
 
@@ -37,15 +39,19 @@ class MySound {
   /// A muted sound plays on at volume 0.
   void setMuted(bool muted);
 
+  /// When its latest play began; a repeat counts too.
+  Duration lastPlayTime() const { return lastPlayTime_; }
+
  private:
   void playFrom(std::chrono::milliseconds offset);
   void onPlaybackComplete();
   double volume() const { return offFlg ? 0 : entry_.volume; }
 
-  Audio& audio_;
+  const Device& device_;
   SoundEntry entry_;
   std::unique_ptr<Playback> soundChannel;
   std::optional<std::chrono::milliseconds> chudan_position;
+  Duration lastPlayTime_{};
   int loop_cnt = 0;
   bool offFlg = false;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -16,7 +15,8 @@ class MySoundManager {
   /// The most effects that sound together.
   static constexpr std::size_t cacheSEMax = 5;
 
-  MySoundManager(Audio& audio, const bool& suspended) : audio_(audio), suspended_(suspended) {}
+  MySoundManager(const Device& device, const bool& suspended)
+      : device_(device), suspended_(suspended) {}
 
   /// The first entry of a name stays. Its texts must outlive the manager.
   void addSE(const SoundEntry& entry) { add(mySoundSEArr, entry); }
@@ -47,7 +47,7 @@ class MySoundManager {
   MySound* requested(Registry& registry, std::string_view name) const;
   void setMuted(Registry& registry, bool muted) const;
 
-  Audio& audio_;
+  const Device& device_;
   const bool& suspended_;
   Registry mySoundSEArr;
   Registry mySoundBGMArr;

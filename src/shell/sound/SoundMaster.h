@@ -10,7 +10,7 @@ namespace tolvane {
 /// The sound manager, filled with the game's sounds: `soundMaster.playSE("buttonSound")`.
 class SoundMaster : public MySoundManager {
  public:
-  SoundMaster(Audio& audio, const bool& suspended, bool muted);
+  SoundMaster(const Device& device, const bool& suspended, bool muted);
 
   static std::span<const SoundEntry> effects();
   /// In the order of their numbers.

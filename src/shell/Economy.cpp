@@ -1,0 +1,95 @@
+#include "shell/Economy.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/device/Clock.h"
+#include "shell/Settings.h"
+
+namespace tolvane {
+namespace {
+
+constexpr int basicBread = 0;
+/// During the tutorial a batch of any size takes as long as one of this many.
+constexpr int tutorialBatchSize = 5;
+
+int cappedSum(int amount, int gain, int cap) {
+  return static_cast<int>(std::min<std::int64_t>(std::int64_t{amount} + gain, cap));
+}
+
+}  // namespace
+
+Economy::Economy(Files& files, const Clock& clock)
+    : stores_(files), clock_(clock), so(MyFileObject::getLocal(stores_, Settings::appName)) {}
+
+int Economy::havingBread(int breadNumber) {
+  std::ranges::sort(so.data.myBreads);
+  return static_cast<int>(std::ranges::count(so.data.myBreads, breadNumber));
+}
+
+void Economy::addBreads(int breadNumber, int count) {
+  so.data.stockBreads.at(breadNumber) += count;
+  ++so.data.totalBakedBreadCount;
+  so.flush();
+}
+
+void Economy::setCookBread(int breadNumber, int count) {
+  SaveData& data = so.data;
+  data.stockBreads[basicBread] -= count;
+  // `havingBread` leaves the basic breads at the front of the party.
+  const int surplus = havingBread(basicBread) - data.stockBreads[basicBread];
+  if (surplus > 0 && surplus <= std::ssize(data.myBreads)) {
+    data.myBreads.erase(data.myBreads.begin(), data.myBreads.begin() + surplus);
+  }
+
+  const int row = breadNumber - 1;
+  const std::chrono::seconds wait((data.tutorial ? count : tutorialBatchSize) *
+                                  cookingTimes.at(row));
+  data.cookingBreads[row] = count;
+  data.cookWaitingTimes[row] = std::chrono::duration<double>(clock_.wall() + wait).count();
+  so.flush();
+}
+
+void Economy::finishCookBread(int breadNumber) {
+  const int row = breadNumber - 1;
+  so.data.stockBreads.at(breadNumber) += std::exchange(so.data.cookingBreads.at(row), 0);
+  so.data.cookWaitingTimes[row] = 0;
+  so.flush();
+}
+
+void Economy::levelUpWithBreadNumber(int breadNumber) {
+  int& level = so.data.breadLevels.at(breadNumber);
+  if (level == MAX_Level - 1) return;
+  const int price = breadMoneyArray.at(breadNumber).at(level);
+  if (so.data.money < price) return;
+  ++level;
+  so.data.money -= price;
+  so.flush();
+}
+
+int Economy::getGrowingWheatCount() {
+  const auto now = static_cast<double>(clock_.wall().count());
+  const auto interval = static_cast<double>(WheatInterval.count());
+  const double overdue = now - (so.data.lastWheatGrowTime + interval);
+  if (overdue <= 0) return 0;
+  so.data.lastWheatGrowTime = now;
+  so.flush();
+  return static_cast<int>(std::ceil(overdue / interval));
+}
+
+void Economy::increaseWheat(int count) {
+  so.data.wheatCount = std::max(cappedSum(so.data.wheatCount, count, MAX_Wheat), 0);
+  so.flush();
+}
+
+void Economy::increaseFlour(int count) {
+  so.data.flour = cappedSum(so.data.flour, count, MAX_Flour);
+  so.flush();
+}
+
+void Economy::increaseMoney(int count) {
+  so.data.money = cappedSum(so.data.money, count, MAX_Money);
+  so.flush();
+}
+
+}  // namespace tolvane

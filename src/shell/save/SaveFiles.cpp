@@ -1,0 +1,71 @@
+#include "shell/save/SaveFiles.h"
+
+#include "runtime/device/Files.h"
+#include "runtime/storage/LocalStore.h"
+
+namespace tolvane {
+
+bool SaveFiles::exists(std::string_view suffix) const {
+  return files_.exists(nameOf(suffix));
+}
+
+std::optional<std::chrono::milliseconds> SaveFiles::modified(std::string_view suffix) const {
+  return files_.modified(nameOf(suffix));
+}
+
+void SaveFiles::remove(std::string_view suffix) {
+  if (!atFault_ && exists(suffix)) files_.remove(nameOf(suffix));
+}
+
+ObjectFile SaveFiles::read(std::string_view suffix) {
+  ObjectFile file = readObjectFile(files_, nameOf(suffix));
+  succeeded(file.status);
+  return file;
+}
+
+ObjectFile SaveFiles::readSecondary() {
+  LocalStore store(files_, nameOf(secondary));
+  const FileStatus status = store.status();
+  // Damage is no fault of the storage. Taken for one, it could never be repaired, and the game
+  // would not save again.
+  if (status == FileStatus::Failed || status == FileStatus::CloseFailed) atFault_ = true;
+  if (status != FileStatus::Ok) return {status};
+  if (store.data.empty()) return {FileStatus::Missing};
+  return {status, std::move(store.data)};
+}
+
+Object SaveFiles::readLegacy() const {
+  return LocalStore(files_, storeName_).data;
+}
+
+bool SaveFiles::writePrimary(const Object& object, Durability durability) {
+  return !atFault_ && succeeded(writeObjectFile(files_, nameOf(primary), object, durability));
+}
+
+void SaveFiles::mirrorToSecondary(const Object& object) {
+  Object mirror = object;
+  for (const auto& [key, value] : LocalStore(files_, nameOf(secondary)).data) {
+    mirror.try_emplace(key);
+  }
+  replaceSecondary(mirror);
+}
+
+void SaveFiles::replaceSecondary(const Object& object) {
+  if (atFault_) return;
+  LocalStore store(files_, nameOf(secondary));
+  store.data = object;
+  store.flush();
+}
+
+bool SaveFiles::writeSign(std::string_view suffix) {
+  constexpr std::string_view bigEndianOne("\0\0\0\1", 4);
+  return !atFault_ &&
+         succeeded(replaceFile(files_, nameOf(suffix), bigEndianOne, Durability::Synced));
+}
+
+bool SaveFiles::succeeded(FileStatus status) {
+  if (status == FileStatus::CloseFailed) atFault_ = true;
+  return status == FileStatus::Ok;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "runtime/storage/ObjectFile.h"
+
+namespace tolvane {
+
+/// The files of one save store, each named by the store's name and a suffix. Once the storage has
+/// shown itself at fault, nothing more is written or deleted.
+class SaveFiles {
+ public:
+  static constexpr std::string_view primary = "_prim";
+  /// The name of a local store. An early version of the game kept a file of this name too.
+  static constexpr std::string_view secondary = "_seco";
+  /// Exists once the store has been set up.
+  static constexpr std::string_view marker = "_master";
+  static constexpr std::string_view errorLog = "_errorlog";
+  static constexpr std::string_view reserve1 = "_reserve1";
+  static constexpr std::string_view reserve2 = "_reserve2";
+
+  SaveFiles(Files& files, std::string_view storeName, bool& atFault)
+      : files_(files), storeName_(storeName), atFault_(atFault) {}
+
+  bool atFault() const { return atFault_; }
+  bool exists(std::string_view suffix) const;
+  std::optional<std::chrono::milliseconds> modified(std::string_view suffix) const;
+  void remove(std::string_view suffix);
+
+  ObjectFile read(std::string_view suffix);
+  ObjectFile readSecondary();
+  /// The save of an early version of the game, or nothing.
+  Object readLegacy() const;
+
+  bool writePrimary(const Object& object, Durability durability);
+  /// Keys that only the secondary copy has stay in it as null.
+  void mirrorToSecondary(const Object& object);
+  void replaceSecondary(const Object& object);
+  /// Writes a file that says what it has to say by being there.
+  bool writeSign(std::string_view suffix);
+
+ private:
+  std::string nameOf(std::string_view suffix) const { return storeName_ + std::string(suffix); }
+  bool succeeded(FileStatus status);
+
+  Files& files_;
+  std::string storeName_;
+  bool& atFault_;
+};
+
+}  // namespace tolvane
