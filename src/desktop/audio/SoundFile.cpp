@@ -27,9 +27,22 @@ SoundFile::SoundFile(const std::filesystem::path& assetFolder, std::string_view 
   frames_ = ov_pcm_total(file_.get(), -1);
 }
 
-std::vector<std::int16_t> SoundFile::read(std::int64_t first, std::int64_t count) {
+std::vector<StereoFrame> SoundFile::read(std::int64_t first, std::int64_t count) {
   count = std::min(count, frames_ - first);
   if (count <= 0) return {};
+  if (!kept_.empty()) return {kept_.begin() + first, kept_.begin() + first + count};
+
+  const std::vector<std::int16_t> samples = decode(first, count);
+  const int right = channels_ > 1 ? 1 : 0;
+  std::vector<StereoFrame> frames;
+  frames.reserve(static_cast<std::size_t>(count));
+  for (auto next = samples.begin(); next != samples.end(); next += channels_) {
+    frames.push_back({next[0], next[right]});
+  }
+  return frames;
+}
+
+std::vector<std::int16_t> SoundFile::decode(std::int64_t first, std::int64_t count) {
   if (ov_pcm_tell(file_.get()) != first) ov_pcm_seek(file_.get(), first);
 
   // Whatever cannot be decoded stays silence, so the sound still ends on time.

@@ -12,29 +12,40 @@ struct OggVorbis_File;
 
 namespace tolvane {
 
-/// Decodes one sound of the assets. A frame is one sample of every channel.
+struct StereoFrame {
+  std::int16_t left;
+  std::int16_t right;
+};
+
+/// Decodes one sound of the assets, always to stereo.
 class SoundFile {
  public:
   /// A missing or broken sound is an `AssetError`.
   SoundFile(const std::filesystem::path& assetFolder, std::string_view symbol);
 
-  int channels() const { return channels_; }
   int rate() const { return rate_; }
   std::int64_t frames() const { return frames_; }
-  Duration length() const { return Duration(1s) * frames_ / rate_; }
+  Duration length() const { return timeOf(frames_); }
+  Duration timeOf(std::int64_t frames) const { return Duration(1s) * frames / rate_; }
+  std::int64_t framesIn(Duration time) const { return time * rate_ / 1s; }
 
-  /// Up to `count` frames from `first` on, with their channels interleaved.
-  std::vector<std::int16_t> read(std::int64_t first, std::int64_t count);
+  /// Up to `count` frames from `first` on.
+  std::vector<StereoFrame> read(std::int64_t first, std::int64_t count);
+  /// Decodes it all now, so that no later read has to.
+  void keepInMemory() { kept_ = read(0, frames_); }
 
  private:
   struct Close {
     void operator()(OggVorbis_File* file) const;
   };
 
+  std::vector<std::int16_t> decode(std::int64_t first, std::int64_t count);
+
   std::unique_ptr<OggVorbis_File, Close> file_;
   int channels_;
   int rate_;
   std::int64_t frames_;
+  std::vector<StereoFrame> kept_;
 };
 
 }  // namespace tolvane

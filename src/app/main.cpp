@@ -1,0 +1,37 @@
+#include <random>
+
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "desktop/FolderLock.h"
+#include "desktop/Folders.h"
+#include "desktop/SystemClock.h"
+#include "desktop/audio/OpenAlSpeaker.h"
+#include "desktop/window/MainLoop.h"
+#include "desktop/window/Window.h"
+#include "runtime/assets/Library.h"
+
+namespace tolvane {
+namespace {
+
+constexpr auto title = "ふくらめ！ミルチェ";
+
+int play(const Options& options) {
+  catchExitSignals();
+  const Library library(findAssets());
+  const FolderLock lock(options.dataFolder);
+  const SdlVideo video(SdlVideo::Output::Display);
+
+  const SystemClock clock;
+  const auto speaker = openSpeaker(library.folder(), clock);
+  Phone phone(phoneSetup(options, library), clock, *speaker);
+  Window window(title, library.bitmap("BreadBitmap0"), options.model, phone.fonts());
+  Game game(phone.device(), library, std::random_device()(), options);
+  return runMainLoop(game.stage(), phone, window);
+}
+
+}  // namespace
+}  // namespace tolvane
+
+int main(int argc, char** argv) {
+  return tolvane::CommandLine("tolvane", tolvane::title).run(argc, argv, tolvane::play);
+}

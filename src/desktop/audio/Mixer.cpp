@@ -1,0 +1,50 @@
+#include "desktop/audio/Mixer.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+
+#include <utility>
+
+namespace tolvane {
+
+void Mixer::Close::operator()(ALCdevice* device) const {
+  alcCloseDevice(device);
+}
+
+void Mixer::Close::operator()(ALCcontext* context) const {
+  alcMakeContextCurrent(nullptr);
+  alcDestroyContext(context);
+}
+
+std::unique_ptr<Mixer> Mixer::openDevice() {
+  return open(Output(alcOpenDevice(nullptr)), {});
+}
+
+std::unique_ptr<Mixer> Mixer::openLoopback() {
+  return open(Output(alcLoopbackOpenDeviceSOFT(nullptr)),
+              {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
+               ALC_FREQUENCY, loopbackRate});
+}
+
+std::unique_ptr<Mixer> Mixer::open(Output device, std::vector<int> attributes) {
+  if (!device) return nullptr;
+  attributes.insert(attributes.end(), {ALC_HRTF_SOFT, ALC_FALSE, 0});
+  auto mixer = std::make_unique<Mixer>();
+  mixer->device_ = std::move(device);
+  mixer->context_.reset(alcCreateContext(mixer->device_.get(), attributes.data()));
+  if (!mixer->context_ || !alcMakeContextCurrent(mixer->context_.get())) return nullptr;
+  return mixer;
+}
+
+std::vector<StereoFrame> Mixer::render(int frames) {
+  std::vector<StereoFrame> mix(static_cast<std::size_t>(frames));
+  alcRenderSamplesSOFT(device_.get(), mix.data(), frames);
+  return mix;
+}
+
+void Mixer::setResting(bool resting) {
+  if (std::exchange(resting_, resting) == resting) return;
+  (resting ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(device_.get());
+}
+
+}  // namespace tolvane
