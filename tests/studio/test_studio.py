@@ -96,6 +96,7 @@ class Inspection(InFolder):
             (loop, self.LOOP + " pad 0 0.01", "X has a gap at its seam.*"),
             (loop, self.LOOP + " pad 0.04", "X has a gap at its seam.*"),
             (loop, self.LOOP.replace("30.03", "30.0302"), "X clicks at its seam"),
+            (loop, "synth 30.03 sine 200:400 gain -12", ".*X does not end as its lead-in does"),
             (loop, self.LOOP.replace("30.03", "10.03"), "X loops after 10 s"),
         ]:
             with self.subTest(recipe):

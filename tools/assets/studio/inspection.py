@@ -14,6 +14,7 @@ EVENNESS = 3  # dB between the loudest and the softest piece
 LOOP_SECONDS = (30, 60)
 GAP = -60  # dB; every moment beside the seam must be louder
 CLICK = 2  # the seam may bend this many times as sharply as the wave does beside it
+MISCUT = 0.4  # above what the encoder alone makes of two equal stretches
 
 
 @dataclasses.dataclass(frozen=True)
@@ -64,6 +65,8 @@ def faults_of(sound):
             yield "has a gap at its seam"
         if sound.seam.bend > CLICK:
             yield "clicks at its seam"
+        if sound.seam.mismatch > MISCUT:
+            yield "does not end as its lead-in does"
 
 
 def faults(sounds):
@@ -86,9 +89,9 @@ def faults(sounds):
 
 
 def report(sounds):
-    yield f"{'':20} seconds  volume   peak  heard   loudness  heard   seam: level  bend"
+    yield f"{'':20} seconds  volume   peak  heard   loudness  heard   seam: level  bend  mismatch"
     for s in sounds:
         loudness = s.loudness if s.entry.is_music else s.loudest_moment
-        seam = f"{s.seam.level:13.1f} {s.seam.bend:5.2f}" if s.entry.loops else ""
+        seam = f"{s.seam.level:13.1f} {s.seam.bend:5.2f} {s.seam.mismatch:9.2f}" if s.entry.loops else ""
         yield (f"{s.entry.symbol:20} {s.seconds:7.2f} {s.entry.volume:7.1f} {s.peak:6.1f} {s.heard(s.peak):6.1f} "
                f"{loudness:10.1f} {s.heard(loudness):6.1f} {seam}")

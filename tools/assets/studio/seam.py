@@ -14,7 +14,11 @@ INAUDIBLE_BEND = 0.001
 
 
 class Seam:
-    """`level`: the quietest moment beside it, in dB. `bend`: its kink, as a multiple of the music's sharpest."""
+    """
+    level: the quietest moment beside it, in dB.
+    bend: its kink, as a multiple of the music's sharpest.
+    mismatch: how far the end differs from the lead-in, which it replaces, as a share of the lead-in.
+    """
 
     def __init__(self, path):
         with tempfile.TemporaryDirectory() as folder:
@@ -24,6 +28,8 @@ class Seam:
         channels = [wave[-SIDE:] + wave[LEAD_IN:LEAD_IN + SIDE] for wave in (samples[0::2], samples[1::2])]
         self.level = max(map(quietest_window, channels))
         self.bend = max(map(bend_in_the_middle, channels))
+        lead_in, end = samples[:2 * LEAD_IN], samples[-2 * LEAD_IN:]
+        self.mismatch = math.dist(lead_in, end) / (math.hypot(*lead_in) or math.inf)
 
 
 def quietest_window(wave):
