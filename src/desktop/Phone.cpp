@@ -20,13 +20,13 @@ Phone::Phone(const Setup& setup, const Clock& clock, Speaker& speaker)
       fonts_(setup.assetFolder),
       files_(filesIn(setup.dataFolder, clock)) {}
 
-Device Phone::device() {
+Device Phone::device(Online* online) {
   return {
       .clock = clock_,
       .system = system_,
       .typefaces = fonts_,
       .audio = speaker_,
-      .online = online_,
+      .online = online ? *online : online_,
       .files = *files_,
   };
 }

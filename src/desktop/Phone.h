@@ -26,7 +26,8 @@ class Phone final : public Polled {
 
   Phone(const Setup& setup, const Clock& clock, Speaker& speaker);
 
-  Device device();
+  /// `online` replaces the phone's own online services.
+  Device device(Online* online = nullptr);
   const Clock& clock() const { return clock_; }
   SimulatedSystem& system() { return system_; }
   DesktopOnline& online() { return online_; }

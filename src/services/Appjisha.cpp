@@ -42,9 +42,11 @@ Appjisha::Appjisha(Main& oya)
   moji.moveTo(moji.position() - margin);
   auto& _in = child<DisplayObject>("_in");
   _in.moveTo(_in.position() - margin);
-  _in.scaleX = (oya.displayWidth - frameWidth) / _in.width();
-  _in.scaleY = (oya.displaynHeight - frameHeight) / _in.height();
-  adZengamen._set(_in.bounds());
+  const Rect page{_in.x, _in.y, static_cast<double>(oya.displayWidth - frameWidth),
+                  static_cast<double>(oya.displaynHeight - frameHeight)};
+  _in.scaleX = page.width / _in.width();
+  _in.scaleY = page.height / _in.height();
+  adZengamen._set(page);
   moveTo(parkedHouseAd);
 }
 

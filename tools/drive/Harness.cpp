@@ -17,6 +17,7 @@ Harness::Harness(Launch launch)
     : options_(std::move(launch.options)),
       seed_(launch.seed),
       scenes_(std::move(launch.scenes)),
+      online_(launch.online),
       clock_(launch.now),
       speaker_(sharedLibrary().folder(), clock_),
       phone_(phoneSetup(options_, sharedLibrary()), clock_, speaker_) {
@@ -27,7 +28,7 @@ Harness::Harness(Launch launch)
 Harness::~Harness() = default;
 
 void Harness::start() {
-  game_.emplace(phone_.device(), sharedLibrary(), seed_, options_, scenes_);
+  game_.emplace(phone_.device(online_), sharedLibrary(), seed_, options_, scenes_);
 }
 
 void Harness::restart(Ending ending, std::chrono::milliseconds away) {

@@ -38,6 +38,8 @@ struct Launch {
   /// The wall clock, as Unix time.
   std::chrono::milliseconds now = 1'700'000'000s;
   SceneTable scenes = gameScenes();
+  /// In place of the phone's own; it must outlive the harness.
+  Online* online = nullptr;
 };
 
 /// The whole game without a window or a sound device, on a clock that moves only when told. See
@@ -136,6 +138,7 @@ class Harness {
   Options options_;
   std::uint64_t seed_;
   SceneTable scenes_;
+  Online* online_;
   ManualClock clock_;
   SilentSpeaker speaker_;
   Phone phone_;
