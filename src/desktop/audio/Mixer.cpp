@@ -21,9 +21,10 @@ std::unique_ptr<Mixer> Mixer::openDevice() {
 }
 
 std::unique_ptr<Mixer> Mixer::openLoopback() {
+  // The limiter looks ahead, which would shift all that is measured.
   return open(Output(alcLoopbackOpenDeviceSOFT(nullptr)),
               {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
-               ALC_FREQUENCY, loopbackRate});
+               ALC_FREQUENCY, loopbackRate, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE});
 }
 
 std::unique_ptr<Mixer> Mixer::open(Output device, std::vector<int> attributes) {
