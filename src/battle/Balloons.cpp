@@ -1,0 +1,51 @@
+#include "battle/Balloons.h"
+
+#include "battle/FieldScene.h"
+#include "shell/Main.h"
+
+namespace tolvane {
+namespace {
+
+/// Enough that one is never taken while it still shows.
+constexpr int pooledBalloons = 7;
+constexpr int framesPerTry = 13;
+constexpr Point lossPlace{320, 430};
+
+}  // namespace
+
+Balloons::Balloons(FieldScene& owner) : BattlePart(owner) {
+  for (int count = 0; count < pooledBalloons; ++count) fukidashiList.push_back(make("Fukidashi"));
+}
+
+void Balloons::countTowardChatter() {
+  if (++fukidashiTimerCount < framesPerTry) return;
+  fukidashiTimerCount = 0;
+  const auto& breads = scene.swarm.breads;
+  const auto drawn = random().below<std::size_t>(Balance::totalMyBread);
+  const bool atEase = !scene.dimmer.isShown() && !scene.isBossBattle && !scene.isNoDamage;
+  if (atEase && drawn < breads.size()) showFukidashi(*breads[drawn]);
+}
+
+void Balloons::showFukidashi(const DisplayObject& unit) {
+  const auto balloon = std::move(fukidashiList.front());
+  fukidashiList.pop_front();
+  show(balloon, main.breadText1Array, unit.position() + scene.field->position() - Point{0, 40});
+  scene.frontImportantObject();
+}
+
+void Balloons::showHaiku() {
+  show(make("Fukidashi"), main.breadText0Array, lossPlace);
+  if (!scene.mission.isMissionClear) scene.frontImportantObject();
+}
+
+void Balloons::show(const std::shared_ptr<Clip>& balloon, const TextTable& lines, Point place) {
+  fukidashiList.push_back(balloon);
+  balloon->child<TextField>("textLabel").setText(randomLine(lines, random()));
+  scene.addChild(balloon).moveTo(place);
+  const Motion opening = to(*balloon).scale(1).from(0).in(500ms).ease(backOut);
+  animate(sequence(opening, delay(500ms), opening.reversed()).then([&shown = *balloon] {
+    shown.removeFromParent();
+  }));
+}
+
+}  // namespace tolvane

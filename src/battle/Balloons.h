@@ -1,0 +1,29 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+
+#include "battle/BattlePart.h"
+#include "shell/TextTables.h"
+
+namespace tolvane {
+
+/// What the breads say: idle chatter, and a cry for every loss.
+class Balloons : BattlePart {
+ public:
+  explicit Balloons(FieldScene& owner);
+
+  /// Now and then lets a unit chatter; the larger the swarm, the more often.
+  void countTowardChatter();
+  void showHaiku();
+
+ private:
+  void showFukidashi(const DisplayObject& unit);
+  void show(const std::shared_ptr<Clip>& balloon, const TextTable& lines, Point place);
+
+  /// The one that was shown longest ago is first.
+  std::deque<std::shared_ptr<Clip>> fukidashiList;
+  int fukidashiTimerCount = 0;
+};
+
+}  // namespace tolvane

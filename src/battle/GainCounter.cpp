@@ -1,0 +1,38 @@
+#include "battle/GainCounter.h"
+
+#include "shell/Main.h"
+#include "shell/MyUtil.h"
+
+namespace tolvane {
+namespace {
+
+constexpr double dropDepth = 66.8;
+constexpr auto showTime = 2s;
+
+}  // namespace
+
+void GainCounter::_ini(const Main& main) {
+  restingY_ = y -= main.tallScreenShift();
+}
+
+void GainCounter::gain(int amount) {
+  total_ += amount;
+  animate(sequence(to(*this).y(restingY_ + dropDepth).in(200ms), delay(showTime),
+                   to(*this).y(restingY_).in(200ms)));
+  startAlert(amount);
+}
+
+void GainCounter::startAlert(int amount) {
+  alertView.visible = true;
+  increaseCount.setText("＋" + MyUtil::Han2Zen(amount));
+  animate(to(alertView).y(alertPositionY).from(label_.y).in(200ms));
+  after(showTime, [this] { alertView.visible = false; });
+}
+
+void GainCounter::roll(int step, int snap) {
+  shown_ += step;
+  if (total_ < shown_ + snap) shown_ = total_;
+  label_.setText(MyUtil::Han2Zen(shown_) + unit_);
+}
+
+}  // namespace tolvane

@@ -1,0 +1,68 @@
+#include "battle/Hud.h"
+
+#include "battle/FieldScene.h"
+#include "runtime/core/Strings.h"
+#include "shell/Main.h"
+#include "shell/MyUtil.h"
+
+namespace tolvane {
+
+using MyUtil::Han2Zen;
+
+void Hud::start() {
+  const int vertical = main.tallScreenShift();
+  const int horizontal = (main.displayWidth - Main::stageWidth + 1) / 2;
+  for (const char* name : {"damageEffectUp", "enemyCount", "gotoBossButton"}) {
+    child(name).y -= vertical;
+  }
+  for (const char* name : {"damageEffectDown", "footer", "breadCount", "breadCountLabel",
+                           "stageSelectButton", "itemAria"}) {
+    child<DisplayObject>(name).y += vertical;
+  }
+  child("damageEffectLeft").x -= horizontal;
+  child("damageEffectRight").x += horizontal;
+  child("enemyCount.portrait").addChild(make(numbered("Enemy", scene.stageNumber)));
+}
+
+void Hud::update() {
+  const auto units = std::ssize(scene.swarm.breads);
+  breadCountLabel.setText(Han2Zen(units) + "個");
+  fillGauge(hpBarMask, static_cast<double>(units) / Balance::totalMyBread);
+  enemyCountLabel.setText(Han2Zen(save().missionPassage.at(scene.stageNumber)) + "/" +
+                          Han2Zen(Balance::missionNeedCount.at(scene.stageNumber)));
+}
+
+void Hud::showBossHeader() {
+  for (const char* name : {"gotoBossButton", "enemyCount", "flourCount", "moneyCount"}) {
+    child(name).visible = false;
+  }
+  Clip& bossHeader = child("bossHeader");
+  bossHeader.y = 5.5 - main.tallScreenShift();
+  bossHeader.child<TextField>("bossNameLabel")
+      .setText(main.bossBattleNameTextArray.at(scene.stageNumber));
+  bossHeader.raise();
+}
+
+void Hud::showStageAlert(std::string_view text) {
+  stageAlert.visible = true;
+  stageAlertText.setText(text);
+  alertSlide_.stop();
+  alertSlide_ = animate(sequence(to(stageAlertText).x(-280).from(360).in(200ms), delay(1s),
+                                 to(stageAlertText).x(-920).in(200ms))
+                            .then([this] { stageAlert.visible = false; }));
+}
+
+void Hud::showDamageEffect() {
+  for (Clip* edge : edges_) {
+    edge->visible = true;
+    edge->alpha = 1;
+  }
+}
+
+void Hud::closeDamageEffect() {
+  for (Clip* edge : edges_) {
+    animate(to(*edge).alpha(0).in(500ms).then([edge] { edge->visible = false; }));
+  }
+}
+
+}  // namespace tolvane

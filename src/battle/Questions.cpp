@@ -1,0 +1,103 @@
+#include "battle/Questions.h"
+
+#include "battle/FieldScene.h"
+
+namespace tolvane {
+namespace {
+
+constexpr double parkedY = 1290;
+/// A pop-up leaps up to here before it falls away.
+constexpr double leapY = 315;
+constexpr auto slideTime = 300ms;
+
+}  // namespace
+
+void Questions::start(Listeners& listeners) {
+  // A pop-up in motion is neither answered nor replaced: it could end up off the screen, halted.
+  const auto onTap = [&](Clip& button, void (Questions::*handler)()) {
+    listeners += button.onTap([this, handler] {
+      if (slide_.isPlaying()) return;
+      playSE("buttonSound");
+      (this->*handler)();
+    });
+  };
+  onTap(popupView0.child("goBossButton"), &Questions::onGoBossButton);
+  onTap(popupView0.child("continueButton"), &Questions::onContinueButton);
+  onTap(popupView1.child("OKButton"), &Questions::onOKButton);
+  onTap(popupView1.child("cancelButton"), &Questions::onCancelBossButton);
+  onTap(stageSelectButton, &Questions::onStageSelectButton);
+  listeners += gotoBossButton.onTap([this] {
+    scene.arena.transitionBossAria();
+    playSE("buttonSound");
+  });
+}
+
+void Questions::allowLeaving(bool allowed) {
+  stageSelectButton.touchable = allowed ? Touchable::AsWhole : Touchable::No;
+}
+
+void Questions::setGotoBossButton() {
+  Clip& enemyCount = child("enemyCount");
+  enemyCount.visible = false;
+  gotoBossButton.visible = true;
+  gotoBossButton.moveTo(enemyCount.position());
+}
+
+void Questions::askToGoBoss() {
+  showPopupView(popupView0);
+  slide_ = animate(to(popupView0).y(screenCentre.y).from(parkedY).in(slideTime));
+}
+
+void Questions::onGoBossButton() {
+  scene.arena.transitionBossAria();
+  putAway();
+}
+
+void Questions::onContinueButton() {
+  closePopupview();
+  scene.canMoveCamera = true;
+  setGotoBossButton();
+}
+
+void Questions::onStageSelectButton() {
+  showPopupView(popupView1);
+  popupView1.y = screenCentre.y;
+  scene.isNoDamage = true;
+  scene.stopFPS();
+}
+
+void Questions::onOKButton() {
+  scene.startFPS();
+  closePopupview();
+}
+
+void Questions::onCancelBossButton() {
+  onOKButton();
+  scene.outcome.showResultView();
+}
+
+void Questions::showPopupView(Clip& popup) {
+  asked_ = &popup;
+  scene.dimmer.show(Dimmer::light);
+  popup.raise();
+  scene.canMoveBread = false;
+  scene.bossFight.pauseWeapons();
+}
+
+void Questions::closePopupview() {
+  putAway();
+  scene.dimmer.park();
+  scene.canMoveBread = true;
+  scene.isNoDamage = false;
+}
+
+void Questions::putAway() {
+  Clip* popup = std::exchange(asked_, nullptr);
+  if (!popup) return;
+  slide_.stop();
+  slide_ = animate(to(*popup).y(parkedY).from(leapY).in(slideTime).then([this] {
+    scene.bossFight.resumeWeapons();
+  }));
+}
+
+}  // namespace tolvane

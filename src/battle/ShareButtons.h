@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "battle/BattlePart.h"
+
+namespace tolvane {
+
+/// The buttons on the talk box and on the result panel that post a line to Twitter.
+class ShareButtons : BattlePart {
+ public:
+  /// Asks for the address of the movie that goes with a post, if it is not known yet.
+  explicit ShareButtons(FieldScene& owner);
+
+  void start(Listeners& listeners);
+
+ private:
+  std::string resultText() const;
+  void gotoTweetView(std::string text);
+};
+
+}  // namespace tolvane

@@ -1,0 +1,104 @@
+#include "battle/TutorialCards.h"
+
+#include "battle/FieldScene.h"
+#include "shell/Main.h"
+
+namespace tolvane {
+namespace {
+
+constexpr double parkedY = 2000;
+
+bool isAboutAnItem(TutorialCard card) {
+  return card == TutorialCard::AttackItem || card == TutorialCard::BarrierItem;
+}
+
+}  // namespace
+
+void TutorialCards::start(Listeners& listeners) {
+  listeners += tutorialView.child("closeButton").onTap([this] { closeTutorialView(); });
+}
+
+bool& TutorialCards::seen(TutorialCard card) const {
+  switch (card) {
+    case TutorialCard::AttackItem:
+      return save().tutorialItem0;
+    case TutorialCard::BarrierItem:
+      return save().tutorialItem1;
+    case TutorialCard::Flour:
+      return save().tutorialFlour;
+    case TutorialCard::Boss:
+      return save().bossTutorial;
+    case TutorialCard::Money:
+      break;
+  }
+  return save().tutorialMoney;
+}
+
+bool TutorialCards::showOnce(TutorialCard card) {
+  // A pick-up may land during the fade into the arena, which needs the dimmer for itself.
+  const bool tooLate = scene.arena.hasBegun() && card != TutorialCard::Boss;
+  if (seen(card) || tooLate || scene.outcome.hasEnded()) return false;
+  seen(card) = true;
+  showTutorialView(card);
+  return true;
+}
+
+void TutorialCards::showTutorialView(TutorialCard card) {
+  const bool interrupts = card != TutorialCard::Boss && card != TutorialCard::Money;
+  if (!number && interrupts && scene.dimmer.isShown()) {
+    dimmedBefore_ = scene.dimmer.fieldOverlay.alpha;
+  }
+  number = card;
+  playSE("buttonSound");
+  scene.stopFPS();
+  tutorialView.visible = true;
+  tutorialView.y = screenCentre.y;
+  tutorialView.child<TextField>("tutorialText")
+      .setHtml(main.tutorialTextArray.at(static_cast<int>(card)));
+
+  if (isAboutAnItem(card)) {
+    pointAt(scene.pickups.itemAria, {-1, -1}, -30);
+  } else if (card == TutorialCard::Flour) {
+    pointAt(scene.rewards.flourCount, {-1, 1}, 210);
+    scene.rewards.flourCount.skipRoll();
+  } else if (card == TutorialCard::Money) {
+    pointAt(scene.rewards.moneyCount, {1, 1}, 150);
+    scene.rewards.moneyCount.skipRoll();
+  }
+  keepOnTop();
+}
+
+void TutorialCards::pointAt(const DisplayObject& subject, Point corner, double rotation) {
+  induction.moveTo(subject.x + corner.x * subject.width() / 2,
+                   subject.y + corner.y * subject.height() / 2);
+  induction.rotation = rotation;
+}
+
+void TutorialCards::keepOnTop() {
+  if (!number) return;
+  scene.dimmer.show(Dimmer::dark);
+  tutorialView.raise();
+  if (number == TutorialCard::Flour) scene.rewards.flourCount.raise();
+  if (number == TutorialCard::Money) scene.rewards.moneyCount.raise();
+  induction.raise();
+  if (Clip* item = scene.pickups.heldItem(); item && isAboutAnItem(*number)) item->raise();
+}
+
+void TutorialCards::closeTutorialView() {
+  const bool bossFollows = number == TutorialCard::Boss;
+  if (!scene.questions.haltsGame()) scene.startFPS();
+  putAway();
+  playSE("buttonSound");
+  if (bossFollows) scene.arena.showCautionAnimation();
+}
+
+void TutorialCards::putAway() {
+  if (!std::exchange(number, std::nullopt)) return;
+  scene.dimmer.park();
+  if (const auto alpha = std::exchange(dimmedBefore_, std::nullopt)) scene.dimmer.show(*alpha);
+  tutorialView.visible = false;
+  tutorialView.y = induction.y = parkedY;
+  scene.frontImportantObject();
+}
+
+}  // namespace tolvane

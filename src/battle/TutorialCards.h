@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+#include "battle/BattlePart.h"
+
+namespace tolvane {
+
+/// Numbered as in the table of tutorial texts.
+enum class TutorialCard { AttackItem = 5, BarrierItem = 6, Flour = 7, Boss = 13, Money = 14 };
+
+/// The cards that halt the game to explain something, each once in a save. A card that comes while
+/// another is up replaces it.
+class TutorialCards : BattlePart {
+ public:
+  using BattlePart::BattlePart;
+
+  void start(Listeners& listeners);
+  /// Says whether it was shown. One that cannot be shown now waits for its next occasion.
+  bool showOnce(TutorialCard card);
+  /// Lifts a card that is up over whatever has been put above it.
+  void keepOnTop();
+  /// Takes a card away without going on to what follows it.
+  void putAway();
+
+ private:
+  bool& seen(TutorialCard card) const;
+  void showTutorialView(TutorialCard card);
+  void closeTutorialView();
+  void pointAt(const DisplayObject& subject, Point corner, double rotation);
+
+  Clip& tutorialView = child("tutorialView");
+  Clip& induction = child("induction");
+  std::optional<TutorialCard> number;
+  /// The dimmer's alpha, when it was up for a talk, a label or a question before the card came.
+  std::optional<double> dimmedBefore_;
+};
+
+}  // namespace tolvane
