@@ -1,5 +1,10 @@
 #include "app/Bindings.h"
 
+#include "battle/Boss.h"
+#include "battle/Bread.h"
+#include "battle/GainCounter.h"
+#include "battle/ResultHeader.h"
+
 namespace tolvane {
 
 Bindings gameBindings() {
@@ -10,6 +15,12 @@ Bindings gameBindings() {
   // Services
 
   // Battle
+  bindings.bind<Bread>("Bread");
+  bindings.bind<Enemy>("Enemy");
+  bindings.bind<Boss>("Boss");
+  bindings.bind<FlourCount>("FlourCount");
+  bindings.bind<MoneyCount>("MoneyCount");
+  bindings.bind<ResultHeader>("ResultHeader");
 
   // Bakery
 

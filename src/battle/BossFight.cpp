@@ -55,15 +55,16 @@ void BossFight::bossAction0() {
   // On a tall screen the waiting weapon would show above the arena.
   weapon.visible = false;
 
-  std::erase_if(tweenArray, [](const Tween& fall) { return !fall.isPlaying() && !fall.isPaused(); });
-  tweenArray.push_back(animate(
-      sequence(to(marker).scale(1).from(0).in(1s).ease(cubicOut), delay(1500ms),
-               call([&weapon] { weapon.visible = true; }),
-               to(weapon).position(marker.position()).in(500ms).ease(cubicIn))
-          .then([this, &marker, &weapon] {
-            attackEffectAfter(marker);
-            weapon.after(1s, [&weapon] { weapon.removeFromParent(); });
-          })));
+  std::erase_if(tweenArray,
+                [](const Tween& fall) { return !fall.isPlaying() && !fall.isPaused(); });
+  tweenArray.push_back(
+      animate(sequence(to(marker).scale(1).from(0).in(1s).ease(cubicOut), delay(1500ms),
+                       call([&weapon] { weapon.visible = true; }),
+                       to(weapon).position(marker.position()).in(500ms).ease(cubicIn))
+                  .then([this, &marker, &weapon] {
+                    attackEffectAfter(marker);
+                    weapon.after(1s, [&weapon] { weapon.removeFromParent(); });
+                  })));
   scene.frontImportantObject();
 }
 

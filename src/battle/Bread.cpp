@@ -9,7 +9,8 @@ namespace {
 
 constexpr double pictureScale = 0.75;
 constexpr double hopHeight = 60;
-/// The attack cycle counts from 0 to one past this, and shows the attack picture in its latter half.
+/// The attack cycle counts from 0 to one past this, and shows the attack picture in its latter
+/// half.
 constexpr int attackDelay = 24;
 /// An item's effect ends when its count of frames has passed this, and blinks in the last third.
 constexpr int itemCountMax = 480;

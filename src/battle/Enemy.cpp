@@ -64,10 +64,10 @@ void Enemy::moveBread(Point goal) {
 
 void Enemy::moveSqure() {
   if (!backDefaultPosition || moveSqureTween.isPlaying()) return;
-  moveSqureTween = animate(sequence(to(*this).x(defaultPoint.x + patrolSide).in(1s),
-                                    to(*this).y(defaultPoint.y + patrolSide).in(1s),
-                                    to(*this).x(defaultPoint.x).in(1s),
-                                    to(*this).y(defaultPoint.y).in(1s)));
+  moveSqureTween =
+      animate(sequence(to(*this).x(defaultPoint.x + patrolSide).in(1s),
+                       to(*this).y(defaultPoint.y + patrolSide).in(1s),
+                       to(*this).x(defaultPoint.x).in(1s), to(*this).y(defaultPoint.y).in(1s)));
 }
 
 void Enemy::countTowardPress() {

@@ -31,9 +31,8 @@ void EnemyPointer::setEnemyMark() {
   const auto wayTo = [&](const Enemy* enemy) {
     return enemy->position() - scene.steering.centerPosition;
   };
-  const Point way = wayTo(std::ranges::min(enemys, {}, [&](const Enemy* enemy) {
-    return std::hypot(wayTo(enemy).x, wayTo(enemy).y);
-  }));
+  const Point way = wayTo(std::ranges::min(
+      enemys, {}, [&](const Enemy* enemy) { return std::hypot(wayTo(enemy).x, wayTo(enemy).y); }));
   if (std::abs(way.x) < screenCentre.x && std::abs(way.y) < screenCentre.y) return;
 
   const double angle = std::atan2(way.y, way.x);

@@ -88,10 +88,9 @@ class FieldScene : public Scene {
   std::shared_ptr<Clip> backField;
 
   // The stacking order, bottom first. Icons in flight and the held item go in between.
-  const std::vector<DisplayObject*> gauges_ =
-      layer({"enemyMark", "damageEffectDown", "damageEffectUp", "damageEffectRight",
-             "damageEffectLeft", "footer", "moneyCount", "breadCount", "breadCountLabel",
-             "enemyCount", "flourCount"});
+  const std::vector<DisplayObject*> gauges_ = layer(
+      {"enemyMark", "damageEffectDown", "damageEffectUp", "damageEffectRight", "damageEffectLeft",
+       "footer", "moneyCount", "breadCount", "breadCountLabel", "enemyCount", "flourCount"});
   const std::vector<DisplayObject*> controls_ =
       layer({"stageAlert", "touchLayer", "gotoBossButton", "stageSelectButton", "fieldOverlay",
              "missionStart", "missionOverlay", "missionClear", "resultView", "popupView0",

@@ -64,10 +64,10 @@ void Pickups::take(const Item& item) {
   clip.moveTo(screenCentre);
 
   const Point slot = itemAria.position() - itemPosition;
-  animate(parallel(to(clip).x(slot.x).in(1s),
-                   sequence(to(clip).y(flightTop).in(500ms).ease(cubicOut),
-                            to(clip).y(slot.y).in(500ms).ease(cubicIn)))
-              .then([this, item] { onSetItem(item); }));
+  animate(
+      parallel(to(clip).x(slot.x).in(1s), sequence(to(clip).y(flightTop).in(500ms).ease(cubicOut),
+                                                   to(clip).y(slot.y).in(500ms).ease(cubicIn)))
+          .then([this, item] { onSetItem(item); }));
   scene.frontImportantObject();
 }
 

@@ -95,9 +95,8 @@ void Questions::putAway() {
   Clip* popup = std::exchange(asked_, nullptr);
   if (!popup) return;
   slide_.stop();
-  slide_ = animate(to(*popup).y(parkedY).from(leapY).in(slideTime).then([this] {
-    scene.bossFight.resumeWeapons();
-  }));
+  slide_ = animate(to(*popup).y(parkedY).from(leapY).in(slideTime).then(
+      [this] { scene.bossFight.resumeWeapons(); }));
 }
 
 }  // namespace tolvane

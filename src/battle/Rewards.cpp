@@ -44,13 +44,13 @@ void Rewards::fly(Clip& icon, const GainCounter& counter, std::function<void()> 
   scene.addChild(icon);
   icon.touchable = Touchable::No;
   icon.moveTo(screenCentre);
-  animate(parallel(to(icon).x(counter.x).in(500ms),
-                   to(icon).y(counter.y + 50).in(500ms).ease(cubicOut))
-              .then([this, &icon, land = std::move(land)] {
-                std::erase(movingMaterial, &icon);
-                icon.removeFromParent();
-                land();
-              }));
+  animate(
+      parallel(to(icon).x(counter.x).in(500ms), to(icon).y(counter.y + 50).in(500ms).ease(cubicOut))
+          .then([this, &icon, land = std::move(land)] {
+            std::erase(movingMaterial, &icon);
+            icon.removeFromParent();
+            land();
+          }));
 }
 
 void Rewards::getFlour(int grams) {

@@ -9,16 +9,14 @@
 namespace tolvane {
 
 ShareButtons::ShareButtons(FieldScene& owner) : BattlePart(owner) {
-  if (main.myMovie->movie_url.empty()) main.myMovie->_get_movie_url(main.domain, Main::appID);
+  if (main.myMovie->movie_url.empty()) main.myMovie->_get_movie_url(main);
 }
 
 void ShareButtons::start(Listeners& listeners) {
-  listeners += child("talk.tweetButton").onTap([this] {
-    gotoTweetView(scene.talkBox.quotation());
-  });
-  listeners += child("resultView.resultHeader.tweetButton").onTap([this] {
-    gotoTweetView(resultText());
-  });
+  listeners +=
+      child("talk.tweetButton").onTap([this] { gotoTweetView(scene.talkBox.quotation()); });
+  listeners +=
+      child("resultView.resultHeader.tweetButton").onTap([this] { gotoTweetView(resultText()); });
 }
 
 std::string ShareButtons::resultText() const {
