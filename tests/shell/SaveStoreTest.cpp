@@ -1,0 +1,285 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "FaultyFiles.h"
+#include "desktop/DiskFiles.h"
+#include "drive/TemporaryFolder.h"
+#include "runtime/core/Time.h"
+#include "runtime/storage/LocalStore.h"
+#include "shell/save/MyFileObject.h"
+
+namespace tolvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::string primary = "game_prim";
+const std::string secondary = "game_seco.store";
+const std::string legacy = "game.store";
+
+/// A storage folder on the real disk, and the launches of a game on it.
+class Storage {
+ public:
+  MyFileObject& launch(const std::string& failing = "") {
+    registry_.reset();
+    files.emplace(disk).failing = failing;
+    return open("game");
+  }
+  MyFileObject& open(std::string_view name) {
+    if (!registry_) registry_.emplace(*files);
+    return MyFileObject::getLocal(*registry_, name);
+  }
+
+  void put(const std::string& name, const Object& object, std::chrono::seconds age = 0s) {
+    ASSERT_EQ(writeObjectFile(disk, name, object, Durability::Cached), FileStatus::Ok);
+    last_write_time(folder.path() / name, today_ - age);
+  }
+  void putCopy(const std::string& name, int counter, int flour) {
+    put(name, {{"savelastIterator", counter}, {"flour", flour}});
+  }
+  void putBytes(const std::string& name, const std::string& bytes) {
+    std::ofstream(folder.path() / name) << bytes;
+  }
+  Object get(const std::string& name) { return readObjectFile(disk, name).object.value(); }
+  int get(const std::string& name, std::string_view key) { return valueAt(get(name), key).toInt(); }
+
+  TemporaryFolder folder;
+  DiskFiles disk{folder.path()};
+  std::optional<FaultyFiles> files;
+
+ private:
+  std::optional<MyFileObject::Registry> registry_;
+  std::filesystem::file_time_type today_ = std::filesystem::file_time_type::clock::now();
+};
+
+struct UsedStorage : Storage {
+  UsedStorage() { putBytes("game_master", "1"); }
+};
+
+TEST(SaveStore, AFirstStartSetsUpBothCopiesAndTheMarker) {
+  Storage storage;
+  MyFileObject& store = storage.launch();
+  const Object blank{{"savelastIterator", 1}};
+  EXPECT_EQ(store.object(), blank);
+  EXPECT_EQ(storage.get(primary), blank);
+  EXPECT_EQ(storage.get(secondary), blank);
+  EXPECT_EQ(storage.disk.open("game_master", Files::Mode::Read)->read(9),
+            std::string("\0\0\0\1", 4));
+  EXPECT_FALSE(storage.disk.exists("game_seco"));
+  EXPECT_EQ(&storage.open("game"), &store);
+
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(storage.get(primary),
+            (Object{{"savelastIterator", 1}, {"used_mfo_version_no_logx", "1.0.6"}}));
+}
+
+TEST(SaveStore, LoadsTheNewerCopyAndRepairsOneThatLagsOrIsLost) {
+  constexpr int missing = -1, damaged = -2, emptied = -3;
+  constexpr int primaryFlour = 100, secondaryFlour = 200;
+  const struct {
+    int primary, secondary, flour, primaryAfter, secondaryAfter;
+  } cases[] = {
+      {16, 10, primaryFlour, 16, 16},     {15, 10, primaryFlour, 15, 10},
+      {10, 10, secondaryFlour, 10, 10},   {14, 20, secondaryFlour, 20, 20},
+      {14, 19, secondaryFlour, 14, 19},   {3, missing, primaryFlour, 3, 3},
+      {3, damaged, primaryFlour, 3, 3},   {missing, 3, secondaryFlour, 3, 3},
+      {damaged, 3, secondaryFlour, 3, 3}, {emptied, 3, secondaryFlour, 3, 3},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(testing::Message() << row.primary << " and " << row.secondary);
+    UsedStorage storage;
+    const auto lay = [&](const std::string& name, int counter, int flour) {
+      if (counter > 0) storage.putCopy(name, counter, flour);
+      if (counter < missing) storage.putBytes(name, counter == damaged ? "crumbs" : "");
+    };
+    lay(primary, row.primary, primaryFlour);
+    lay(secondary, row.secondary, secondaryFlour);
+    storage.putBytes("game_errorlog", "1");
+
+    MyFileObject& store = storage.launch();
+    EXPECT_EQ(store.data.flour, row.flour);
+    EXPECT_EQ(storage.get(primary, "savelastIterator"), row.primaryAfter);
+    EXPECT_EQ(storage.get(secondary, "savelastIterator"), row.secondaryAfter);
+    EXPECT_FALSE(storage.disk.exists("game_errorlog"));
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(storage.get(primary, "savelastIterator"), std::max(row.primary, row.secondary) + 1);
+  }
+}
+
+TEST(SaveStore, TheRepairedSecondaryCopyMirrorsThePrimary) {
+  UsedStorage storage;
+  storage.putCopy(primary, 9, 100);
+  storage.put(secondary, {{"savelastIterator", 1}, {"money", 5}});
+  storage.launch();
+  EXPECT_EQ(storage.get(secondary),
+            (Object{{"savelastIterator", 9}, {"flour", 100}, {"money", {}}}));
+}
+
+TEST(SaveStore, WithBothCopiesLostItLogsThatAndNeverWrites) {
+  UsedStorage storage;
+  storage.putBytes(primary, "crumbs");
+  storage.put("game_reserve1", {{"flour", 1}});
+  for (int launch = 0; launch < 2; ++launch) {
+    MyFileObject& store = storage.launch();
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(store.object(), (Object{{"savelastIterator", 1}}));
+    EXPECT_TRUE(storage.disk.exists("game_errorlog"));
+    EXPECT_EQ(file_size(storage.folder.path() / primary), 6);
+  }
+}
+
+TEST(SaveStore, AFaultOfTheStorageStopsEveryStoreForThatRunOnly) {
+  for (const std::string& fault : {"read " + secondary, "close " + primary}) {
+    UsedStorage storage;
+    storage.putCopy(primary, 30, 100);
+    storage.putCopy(secondary, 1, 200);
+    MyFileObject& store = storage.launch(fault);
+    EXPECT_EQ(store.data.flour, 100) << fault;
+    EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(storage.open("other").flush());
+    EXPECT_EQ(storage.get(secondary, "flour"), 200);
+    EXPECT_TRUE(storage.launch().flush());
+  }
+}
+
+TEST(SaveStore, AFirstStartThatCannotWriteRefusesForTheRun) {
+  for (const char* fault : {"write game_prim.new", "rename game_master.new"}) {
+    Storage storage;
+    MyFileObject& store = storage.launch(fault);
+    storage.files->failing.clear();
+    EXPECT_FALSE(store.flush()) << fault;
+    EXPECT_TRUE(storage.launch().flush());
+  }
+}
+
+TEST(SaveStore, AFirstStartAdoptsTheLaterCopyFromBeforeTheCounter) {
+  const struct {
+    int primaryCounter;
+    std::optional<std::chrono::seconds> secondaryAge;
+    int flour;
+  } cases[] = {{0, {}, 100}, {3, {}, 0}, {0, 20s, 100}, {0, 10s, 200}, {3, 20s, 200}};
+  for (const auto& row : cases) {
+    Storage storage;
+    storage.put(primary, {{"savelastIterator", row.primaryCounter}, {"flour", 100}}, 10s);
+    storage.put(secondary, {{"flour", 200}});
+    if (row.secondaryAge) storage.put("game_seco", {}, *row.secondaryAge);
+    EXPECT_EQ(storage.launch().data.flour, row.flour) << &row - cases;
+    EXPECT_EQ(storage.get(primary, "flour"), row.flour);
+    EXPECT_EQ(storage.get(secondary, "flour"), row.flour);
+  }
+}
+
+TEST(SaveStore, MergesTheLegacyStoreOnceAndOnlyIfItWasInstalled) {
+  UsedStorage storage;
+  storage.putCopy(primary, 3, 100);
+  storage.put(legacy, {{"flour", 7}});
+  EXPECT_EQ(storage.launch().data.flour, 100);
+
+  storage.put(legacy, {{"install", 1}, {"flour", 7}, {"myBreads", Value::List{2, 0}}});
+  MyFileObject& store = storage.launch();
+  EXPECT_EQ(storage.get(primary, "flour"), 7);
+  EXPECT_THAT(store.data.myBreads, ElementsAre(2, 0));
+
+  store.data.flour = 8;
+  store.flush();
+  EXPECT_EQ(storage.launch().data.flour, 8);
+  EXPECT_EQ(storage.get(legacy, "flour"), 7);
+}
+
+TEST(SaveStore, MergesTheLaterReadableReserveFileAndDeletesBoth) {
+  const std::optional<std::chrono::seconds> damaged;
+  const struct {
+    std::optional<std::chrono::seconds> ages[2];
+    int money;
+  } cases[] = {{{5s, 9s}, 1},      {{9s, 5s}, 2},      {{5s, 5s}, 1},
+               {{damaged, 9s}, 2}, {{9s, damaged}, 1}, {{damaged, damaged}, 0}};
+  for (const auto& row : cases) {
+    UsedStorage storage;
+    storage.putCopy(primary, 3, 100);
+    for (int number : {1, 2}) {
+      const std::string name = "game_reserve" + std::to_string(number);
+      const auto age = row.ages[number - 1];
+      age ? storage.put(name, {{"money", number}}, *age) : storage.putBytes(name, "crumbs");
+    }
+    EXPECT_EQ(storage.launch().data.flour, 100);
+    EXPECT_EQ(storage.get(primary, "money"), row.money) << &row - cases;
+    EXPECT_FALSE(storage.disk.exists("game_reserve1") || storage.disk.exists("game_reserve2"));
+  }
+}
+
+TEST(SaveStore, AFlushTouchesThePrimaryFileAloneAndSyncsOnlyWhenAsked) {
+  Storage storage;
+  MyFileObject& store = storage.launch();
+  const auto operationsOf = [&](Durability durability) {
+    storage.files->log.clear();
+    store.flush(durability);
+    return storage.files->log;
+  };
+  EXPECT_THAT(operationsOf(Durability::Cached),
+              ElementsAre("open game_prim.new", "write game_prim.new", "close game_prim.new",
+                          "rename game_prim.new"));
+  EXPECT_THAT(operationsOf(Durability::Synced),
+              ElementsAre("open game_prim.new", "write game_prim.new", "sync game_prim.new",
+                          "close game_prim.new", "rename game_prim.new", "sync"));
+}
+
+TEST(SaveStore, WhereverAFlushFailsOrIsKilledTheNextStartFindsBeforeOrAfter) {
+  Storage probe;
+  MyFileObject& probed = probe.launch();
+  probe.files->log.clear();
+  probed.flush(Durability::Synced);
+
+  for (const std::string& operation : probe.files->log) {
+    for (const bool killed : {false, true}) {
+      SCOPED_TRACE(operation + (killed ? ", killed" : ""));
+      Storage storage;
+      MyFileObject& store = storage.launch();
+      store.assign(SaveData::firstRunDefaults());
+      store.flush();
+      store.flush();
+      const SaveData before = store.data;
+      store.data.flour = 0;
+      store.data.stockBreads[0] = 25;
+      const SaveData after = store.data;
+
+      storage.files->failing = operation;
+      storage.files->fatal = killed;
+      EXPECT_FALSE(store.flush(Durability::Synced));
+      MyFileObject& next = storage.launch();
+      EXPECT_TRUE(next.data == (operation == "sync" ? after : before));
+      EXPECT_TRUE(next.flush());
+    }
+  }
+}
+
+TEST(SaveStore, AFailedFlushCountsAndTheNextOneMakesUpForIt) {
+  UsedStorage storage;
+  storage.putCopy(primary, 10, 100);
+  MyFileObject& store = storage.launch("write game_prim.new");
+  store.data.flour = 5;
+  EXPECT_FALSE(store.flush());
+  EXPECT_FALSE(storage.disk.exists("game_prim.new"));
+  storage.files->failing.clear();
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(storage.get(primary, "savelastIterator"), 12);
+  EXPECT_EQ(storage.get(primary, "flour"), 5);
+}
+
+TEST(LocalStore, KeepsWhatItHeldWhenAWriteFails) {
+  Storage storage;
+  FaultyFiles files(storage.disk);
+  LocalStore store(files, "notes");
+  EXPECT_THAT(store.data, IsEmpty());
+  store.data["note"] = "first";
+  EXPECT_EQ(store.flush(), FileStatus::Ok);
+
+  files.failing = "write notes.store.new";
+  store.data["note"] = "second";
+  EXPECT_EQ(store.flush(), FileStatus::Failed);
+  EXPECT_EQ(LocalStore(files, "notes").data, (Object{{"note", "first"}}));
+}
+
+}  // namespace
+}  // namespace tolvane
