@@ -42,3 +42,18 @@ SdlVideo::~SdlVideo() {
 }
 
 }  // namespace tolvane
+
+#ifdef __SANITIZE_ADDRESS__
+// Graphics drivers keep some memory to the end. Once they are unloaded the leak checker would take
+// it for lost, and could not even tell whose it is; so under the sanitizers they stay loaded.
+extern "C" int dlclose(void* /*library*/) noexcept {
+  return 0;
+}
+// SDL never shuts down the desktop's message bus.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
+extern "C" const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
+#endif

@@ -18,7 +18,14 @@ constexpr std::size_t levelCount = 5;
 constexpr double mostTexelsPerPixel = 2.2;
 constexpr std::size_t mostDecodedAtOnce = 8;
 
+/// SDL keeps an error message for each thread, and frees only those of threads that it started.
+struct SdlThreadScope {
+  ~SdlThreadScope() { SDL_TLSCleanup(); }
+};
+
+/// Runs on a thread of its own.
 std::vector<Bitmap> decode(const Image* image, TextureCache::Variant variant) {
+  const SdlThreadScope scope;
   Bitmap full = Bitmap::load(image->file);
   variant == TextureCache::Variant::Glow ? full.whiten() : full.premultiply();
   std::vector<Bitmap> levels;
