@@ -9,11 +9,12 @@
 #include "desktop/window/MainLoop.h"
 #include "desktop/window/Window.h"
 #include "runtime/assets/Library.h"
+#include "shell/Settings.h"
 
 namespace tolvane {
 namespace {
 
-constexpr auto title = "ふくらめ！ミルチェ";
+const std::string title(Settings::appTitle);
 
 int play(const Options& options) {
   catchExitSignals();
