@@ -85,6 +85,17 @@ TEST_F(AdSlot, ALinkOpensInTheBrowserOnlyFromTheFreshPageAndUnlessItIsAnExceptio
   EXPECT_THAT(browsed(), ElementsAre("http://shop"));
 }
 
+TEST_F(AdSlot, TheFooterCountsAsWorkingFromTheFirstTimeItIsFoundSo) {
+  EXPECT_FALSE(main().sinsaCheck());
+  slot()._start();
+  for (const bool foundEarlier : {false, true}) {
+    view().complete();
+    if (foundEarlier) main().sinsaCheck();
+    ASSERT_TRUE(game->waitUntil([&] { return !slot().holdsGoodPage(); }, 1h));
+    EXPECT_EQ(main().sinsaCheck(), foundEarlier);
+  }
+}
+
 class HouseAds : public AdSlot {
  protected:
   HouseAds() {
@@ -137,6 +148,18 @@ TEST_F(HouseAds, ASlowFullScreenAdIsTriedAgainButAFailedOneNever) {
     main().ad_zengamen->_start();
     EXPECT_EQ(poster() != nullptr, triedAgain);
     EXPECT_EQ(onScreen(*main().ad_zengamen), triedAgain);
+  }
+}
+
+TEST_F(HouseAds, AReturnLeavesTheFooterHiddenUnderTheWallAndALongAbsenceTakesTheWallAway) {
+  openWall();
+  wall()->complete();
+  for (const auto away : {899s, 900s}) {
+    game->deactivate();
+    game->jump(away);
+    game->activate();
+    EXPECT_EQ(wall()->shown(), away < 900s);
+    EXPECT_FALSE(view().shown());
   }
 }
 
