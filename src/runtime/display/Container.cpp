@@ -1,7 +1,6 @@
 #include "runtime/display/Container.h"
 
 #include <algorithm>
-#include <ranges>
 #include <stdexcept>
 
 #include "runtime/assets/AssetError.h"
@@ -73,8 +72,8 @@ void Container::drawSelf(const Paint& paint, DrawList& list) const {
 }
 
 DisplayObject* Container::hitSelf(Point point) {
-  for (const auto& child : children_ | std::views::reverse) {
-    if (DisplayObject* target = child->hit(point)) return target;
+  for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
+    if (DisplayObject* target = (*child)->hit(point)) return target;
   }
   return nullptr;
 }

@@ -1,7 +1,6 @@
 #include "runtime/display/TouchRouter.h"
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 #include "runtime/display/Container.h"
@@ -60,8 +59,9 @@ void TouchRouter::hover(const Chain& chain, Point point) {
     if (std::ranges::count(others, object) == 0) object->touched_.emit({kind, point, *object});
   };
   for (const auto& object : before) tellUnlessIn(chain, Touch::RollOut, object);
-  for (const auto& object : chain | std::views::reverse)
-    tellUnlessIn(before, Touch::RollOver, object);
+  for (auto object = chain.rbegin(); object != chain.rend(); ++object) {
+    tellUnlessIn(before, Touch::RollOver, *object);
+  }
 }
 
 void TouchRouter::bubble(Touch kind, const Chain& chain, Point point) {

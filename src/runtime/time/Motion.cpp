@@ -1,7 +1,6 @@
 #include "runtime/time/Motion.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "runtime/display/DisplayObject.h"
 
@@ -20,7 +19,7 @@ Motion Motion::then(std::function<void()> action) const {
 Motion Motion::reversed() const {
   const Duration total = length();
   Motion back;
-  for (Step step : steps | std::views::reverse) {
+  for (Step step : std::vector(steps.rbegin(), steps.rend())) {
     if (step.action) continue;
     step.start = total - step.start - step.length;
     step.backwards = !step.backwards;
