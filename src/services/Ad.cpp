@@ -64,7 +64,12 @@ void Ad::_setOnly(const Rect& area, int reloadPeriod) {
 void Ad::_set_location(const Rect& area) {
   page_.area = {std::trunc(area.left), std::trunc(area.top), std::trunc(area.width),
                 std::trunc(area.height)};
-  StartFlg&& holdsGoodPage() && !chudanFlg ? page_.show() : page_.park();
+  showOrPark();
+}
+
+void Ad::showOrPark() {
+  const bool wanted = StartFlg && !chudanFlg;
+  (wanted && holdsGoodPage()) ? page_.show() : page_.park();
 }
 
 void Ad::_start() {
@@ -95,7 +100,7 @@ void Ad::_chudan() {
 void Ad::_onActive() {
   chudanFlg = false;
   page_.createView();
-  StartFlg&& holdsGoodPage() ? page_.show() : page_.park();
+  showOrPark();
   if (StartFlg && needsPage()) _reload();
   if (timerFlg && !timer.running()) timer.start();
 }

@@ -32,6 +32,7 @@ class Ad {
   bool isHouseAdUp() const;
   bool isLinkException(const std::string& target) const;
   void _set_location(const Rect& area);
+  void showOrPark();
   void _reload();
   void onConmplete();
   void onWebViewError();

@@ -11,7 +11,8 @@ constexpr Rect pageArea{80, 300, 480, 400};
 constexpr auto loadLimit = 3s;
 
 std::string pageAddress(const Main& main) {
-  const auto screen = VisibleArea::uncapped(main.stage().device().system.info());
+  const DeviceInfo& device = main.stage().device().system.info();
+  const auto screen = isDesktopTestRun(device) ? VisibleArea{} : VisibleArea::uncapped(device);
   return main.apiAddress("/app_cm/300x250_disp_ver2.php?") + query({{"app_id", Main::appID},
                                                                     {"d_h", screen.displaynHeight},
                                                                     {"d_w", screen.displayWidth},
