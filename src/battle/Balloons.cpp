@@ -23,7 +23,9 @@ void Balloons::countTowardChatter() {
   const auto& breads = scene.swarm.breads;
   const auto drawn = random().below<std::size_t>(Balance::totalMyBread);
   const bool atEase = !scene.dimmer.isShown() && !scene.isBossBattle && !scene.isNoDamage;
-  if (atEase && drawn < breads.size()) showFukidashi(*breads[drawn]);
+  if (!atEase || drawn >= breads.size()) return;
+  // Chatter out of a scrum would hide the fight.
+  if (breads[drawn]->attackFlagForEnemyNumbers.none()) showFukidashi(*breads[drawn]);
 }
 
 void Balloons::showFukidashi(const DisplayObject& unit) {

@@ -113,6 +113,7 @@ void Combat::damageBreadsFromWeapon(const DisplayObject& weapon) {
 
 void Combat::removeBread(Bread& bread, Duration delay) {
   bread.after(delay, [&bread] {
+    bread.raise();
     bread.startRemoveAnimation();
     bread.after(knockOutTime, [&bread] { bread.removeFromParent(); });
   });

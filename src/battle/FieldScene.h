@@ -92,9 +92,9 @@ class FieldScene : public Scene {
       {"enemyMark", "damageEffectDown", "damageEffectUp", "damageEffectRight", "damageEffectLeft",
        "footer", "moneyCount", "breadCount", "breadCountLabel", "enemyCount", "flourCount"});
   const std::vector<DisplayObject*> controls_ =
-      layer({"stageAlert", "touchLayer", "gotoBossButton", "stageSelectButton", "fieldOverlay",
-             "missionStart", "missionOverlay", "missionClear", "resultView", "popupView0",
-             "popupView1", "tutorialView", "talk"});
+      layer({"stageAlert", "attackupEffectBig", "barrierEffectBig", "touchLayer", "gotoBossButton",
+             "stageSelectButton", "fieldOverlay", "missionStart", "missionOverlay", "missionClear",
+             "resultView", "popupView0", "popupView1", "tutorialView", "talk"});
 };
 
 }  // namespace tolvane

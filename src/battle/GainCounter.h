@@ -18,7 +18,7 @@ class GainCounter : public Clip {
   void gain(int amount);
   /// Moves the figure a step toward the total, and all the way once it is within `snap`.
   void roll(int step, int snap);
-  void skipRoll() { shown_ = total_; }
+  void skipRoll() { roll(total_, 0); }
 
  protected:
   GainCounter(Stage& stage, const Symbol& symbol, std::string_view labelName, const char* unit)

@@ -43,6 +43,10 @@ void Hud::showBossHeader() {
   bossHeader.raise();
 }
 
+void Hud::hideSwarmGauge() {
+  child("breadCount").visible = breadCountLabel.visible = false;
+}
+
 void Hud::showStageAlert(std::string_view text) {
   stageAlert.visible = true;
   stageAlertText.setText(text);

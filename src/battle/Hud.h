@@ -18,6 +18,8 @@ class Hud : BattlePart {
   void update();
   /// Puts the boss's header in the place of the field's counters.
   void showBossHeader();
+  /// Makes room for the result's close button.
+  void hideSwarmGauge();
   void showStageAlert(std::string_view text);
   void showDamageEffect();
   void closeDamageEffect();

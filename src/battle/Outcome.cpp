@@ -107,6 +107,7 @@ void Outcome::showResultView() {
   endBattle();
   main.setMainSound(Music::Result);
   scene.isNoDamage = true;
+  scene.hud.hideSwarmGauge();
 
   const bool withAd = main.sinsaCheck();
   resultView.child("ad_600_500").visible = withAd;

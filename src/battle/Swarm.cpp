@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <ranges>
 
 #include "battle/FieldScene.h"
 #include "shell/Main.h"
@@ -19,6 +20,8 @@ constexpr double moveSpeed = 5;
 /// A hold is shaken off in one frame out of this many.
 constexpr int holdFrames = 6;
 constexpr int startHoldsPerUnit = 3;
+constexpr int unitsBeforeEnemies = 4;
+constexpr int unitsBeforeBoss = 16;
 constexpr Rect arenaEntrance{160, 550, 320, 200};
 
 /// The slots of the formation: a spiral, wider than it is tall.
@@ -44,6 +47,7 @@ void Swarm::start() {
   setRandomFront();
   leaderBread = make("LeaderBread", "leaderBread");
   scene.field->addChild(leaderBread).moveTo(screenCentre);
+  raiseFrontRank(unitsBeforeEnemies);
 }
 
 void Swarm::addBread(int breadNumber) {
@@ -74,6 +78,14 @@ void Swarm::setBreadPositionOnStage() {
     scene.field->addChild(bread);
   }
   scene.field->addChild(leaderBread).moveTo(screenCentre);
+  raiseFrontRank(unitsBeforeBoss);
+}
+
+void Swarm::raiseFrontRank(int units) {
+  for (Enemy* enemy : scene.enemies.enemys) enemy->raise();
+  for (Boss* boss : scene.bossFight.bosses) boss->raise();
+  for (const auto& bread : breads | std::views::take(units)) bread->raise();
+  leaderBread->raise();
 }
 
 void Swarm::drawBreadsPosition() {

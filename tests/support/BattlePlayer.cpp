@@ -68,16 +68,11 @@ void BattlePlayer::useItem() {
 }
 
 void BattlePlayer::attack(const Enemy& target) {
-  if (battle().swarm.rockonEnemy == &target) return;
+  const Enemy* locked = battle().swarm.rockonEnemy;
   const Rect body = target.body->stageBounds();
-  const Point aim = withinSteeringArea(body.centre());
-  if (body.contains(aim)) {
-    lift();
-    game_.tap(aim);
-  } else {
-    if (battle().swarm.rockonEnemy) lift();
-    holdToward(target.position());
-  }
+  // Only a new touch changes the lock-on. The finger then stays, so that the camera follows.
+  if (locked != &target && (locked || body.contains(withinSteeringArea(body.centre())))) lift();
+  holdToward(target.position());
 }
 
 void BattlePlayer::begin() {
