@@ -1,6 +1,9 @@
 #include "app/Scenes.h"
 
 #include "battle/FieldScene.h"
+#include "screens/TitleScene.h"
+#include "screens/story/EndingScene.h"
+#include "screens/story/OpeningScene.h"
 
 namespace tolvane {
 
@@ -8,6 +11,9 @@ SceneTable gameScenes() {
   SceneTable scenes;
 
   // Screens
+  scenes.bind<TitleScene>(SceneId::Title);
+  scenes.bind<OpeningScene>(SceneId::Opening);
+  scenes.bind<EndingScene>(SceneId::Ending);
 
   // Bakery
 
