@@ -1,3 +1,4 @@
+#include <optional>
 #include <random>
 
 #include "app/CommandLine.h"
@@ -9,6 +10,7 @@
 #include "desktop/window/MainLoop.h"
 #include "desktop/window/Window.h"
 #include "runtime/assets/Library.h"
+#include "server/StandInServer.h"
 #include "shell/Settings.h"
 
 namespace tolvane {
@@ -16,15 +18,24 @@ namespace {
 
 const std::string title(Settings::appTitle);
 
-int play(const Options& options) {
+int play(Options options) {
   catchExitSignals();
   const Library library(findAssets());
   const FolderLock lock(options.dataFolder);
   const SdlVideo video(SdlVideo::Output::Display);
 
+  std::optional<StandInServer> standIn;
+  if (options.apiHost.empty() && options.pushHost.empty() && options.webHost.empty()) {
+    standIn.emplace(StandInServer::Setup{library.folder(), options.testAds});
+    options.apiHost = options.pushHost = options.webHost = standIn->host();
+  }
+
   const SystemClock clock;
   const auto speaker = openSpeaker(library.folder(), clock);
   Phone phone(phoneSetup(options, library), clock, *speaker);
+  const Subscription browser = phone.system().browserOpened.listen([&](const std::string& url) {
+    openInSystemBrowser(standIn ? standIn->reachable(url) : url);
+  });
   Window window(title, library.bitmap("BreadBitmap0"), options.model, phone.fonts());
   Game game(phone.device(), library, std::random_device()(), options);
   return runMainLoop(game.stage(), phone, window);

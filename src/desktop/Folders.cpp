@@ -21,6 +21,12 @@ fs::path findAssets() {
   throw std::runtime_error("the game's assets are not in " + expected.string());
 }
 
+fs::path findPageProgram() {
+  const fs::path built = BUILT_PAGE_PROGRAM;
+  const fs::path beside = fs::read_symlink("/proc/self/exe").replace_filename(built.filename());
+  return fs::exists(beside) ? beside : built;
+}
+
 fs::path defaultDataFolder() {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && fs::path(data).is_absolute()) {
     return fs::path(data) / "tolvane";

@@ -43,7 +43,7 @@ class Phone final : public Polled {
   Fonts fonts_;
   DesktopOnline online_{clock_};
   std::unique_ptr<Files> files_;
-  std::vector<Polled*> polled_{&speaker_, &online_.http()};
+  std::vector<Polled*> polled_{&speaker_, &online_};
 };
 
 }  // namespace tolvane

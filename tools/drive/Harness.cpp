@@ -21,7 +21,7 @@ Harness::Harness(Launch launch)
       clock_(launch.now),
       speaker_(sharedLibrary().folder(), clock_),
       phone_(phoneSetup(options_, sharedLibrary()), clock_, speaker_) {
-  phone_.online().http().workOnlyWhenSettling();
+  phone_.online().workOnlyWhenSettling();
   start();
 }
 

@@ -67,7 +67,7 @@ class Harness {
 
   /// Waits in real time until no request is under way, and delivers the outcomes. Nothing else
   /// lets an answer in, so that runs repeat exactly.
-  void network() { phone_.online().http().settle(15s); }
+  void network() { phone_.online().settle(15s); }
 
   // Touches, which take no time
 

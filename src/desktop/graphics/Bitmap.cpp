@@ -24,21 +24,31 @@ Pixel average(Pixel a, Pixel b, Pixel c, Pixel d) {
   return std::bit_cast<Pixel>(pair(0) | pair(8));
 }
 
+std::optional<Bitmap> converted(SdlHandle<SDL_Surface> read) {
+  if (read && SDL_ISPIXELFORMAT_INDEXED(read->format->format)) {
+    read.reset(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!read) return std::nullopt;
+  Bitmap bitmap(read->w, read->h);
+  SDL_ConvertPixels(read->w, read->h, read->format->format, read->pixels, read->pitch,
+                    SDL_PIXELFORMAT_RGBA32, bitmap.data(), bitmap.bytesPerRow());
+  return bitmap;
+}
+
 }  // namespace
 
 Bitmap Bitmap::load(const std::filesystem::path& png) {
   // SDL_image would set itself up on first use, but not safely from several threads.
   [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG);
 
-  SdlHandle<SDL_Surface> read(IMG_Load(png.c_str()));
-  if (read && SDL_ISPIXELFORMAT_INDEXED(read->format->format)) {
-    read.reset(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
-  if (!read) throw AssetError(png.string(), SDL_GetError());
-  Bitmap bitmap(read->w, read->h);
-  SDL_ConvertPixels(read->w, read->h, read->format->format, read->pixels, read->pitch,
-                    SDL_PIXELFORMAT_RGBA32, bitmap.data(), bitmap.bytesPerRow());
-  return bitmap;
+  std::optional<Bitmap> bitmap = converted(SdlHandle<SDL_Surface>(IMG_Load(png.c_str())));
+  if (!bitmap) throw AssetError(png.string(), SDL_GetError());
+  return std::move(*bitmap);
+}
+
+std::optional<Bitmap> Bitmap::decode(std::string_view file) {
+  SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+  return converted(SdlHandle<SDL_Surface>(IMG_Load_RW(stream, /*freesrc=*/true)));
 }
 
 void Bitmap::save(const std::filesystem::path& png) const {

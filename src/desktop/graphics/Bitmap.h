@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "desktop/graphics/Sdl.h"
@@ -26,6 +28,8 @@ class Bitmap {
 
   /// Any thread may load. A missing or broken file is an `AssetError`.
   static Bitmap load(const std::filesystem::path& png);
+  /// Reads the bytes of a picture file in any common format.
+  static std::optional<Bitmap> decode(std::string_view file);
   void save(const std::filesystem::path& png) const;
 
   int width() const { return width_; }

@@ -53,6 +53,7 @@ Rect Renderer::surface() const {
 
 void Renderer::draw(const DrawList& list, const Matrix& toPixels, Color background) {
   textures_.prepare(list);
+  formerBitmaps_ = std::exchange(bitmaps_, {});
   SDL_SetRenderDrawColor(renderer_.get(), background.red, background.green, background.blue, 255);
   SDL_RenderClear(renderer_.get());
   for (const DrawCommand& command : list) {
@@ -100,6 +101,24 @@ void Renderer::draw(const ImageQuad& quad, const Paint& paint) {
 void Renderer::draw(const ColorQuad& quad, const Paint& paint) {
   batch_.add(
       {nullptr, {}, quad.area, paint.matrix, premultiplied(quad.color, paint.color, paint.alpha)});
+}
+
+void Renderer::draw(const BitmapQuad& quad, const Paint& paint) {
+  bitmaps_.insert(formerBitmaps_.extract(quad.bitmap));
+  if (!bitmaps_.contains(quad.bitmap)) {
+    std::vector<Bitmap> levels(2);
+    levels[0] = *quad.bitmap;
+    levels[1] = quad.bitmap->halved();
+    bitmaps_.try_emplace(quad.bitmap, *renderer_, levels);
+  }
+  SDL_Texture* texture = bitmaps_.at(quad.bitmap)
+                             .fitting(scaleAcross(paint.matrix) * quad.area.width,
+                                      scaleDown(paint.matrix) * quad.area.height);
+  batch_.add({texture,
+              {0, 0, 1, 1},
+              quad.area,
+              paint.matrix,
+              premultiplied(white, paint.color, paint.alpha)});
 }
 
 void Renderer::draw(const std::shared_ptr<const TextLayout>& text, const Paint& paint) {

@@ -29,6 +29,7 @@ class Renderer {
   /// Here a paint's matrix leads to pixels.
   void draw(const ImageQuad& quad, const Paint& paint);
   void draw(const ColorQuad& quad, const Paint& paint);
+  void draw(const BitmapQuad& quad, const Paint& paint);
   void draw(const std::shared_ptr<const TextLayout>& text, const Paint& paint);
   void drawGlyph(const Glyph& glyph, Color color, double reach, const Paint& paint);
 
@@ -36,6 +37,8 @@ class Renderer {
   QuadBatch batch_;
   TextureCache textures_;
   GlyphAtlas glyphs_;
+  /// Those of this frame and of the one before; a bitmap that is not drawn again loses its texture.
+  std::map<std::shared_ptr<const Bitmap>, TextureLevels> bitmaps_, formerBitmaps_;
 };
 
 }  // namespace tolvane

@@ -123,9 +123,8 @@ std::optional<Duration> CurlHttp::nextPoll() const {
   return std::nullopt;
 }
 
-void CurlHttp::settle(std::chrono::milliseconds limit) {
+void CurlHttp::settle(std::chrono::steady_clock::time_point deadline) {
   using RealClock = std::chrono::steady_clock;
-  const auto deadline = RealClock::now() + limit;
   // An outcome may start further requests, as a page does for its pictures.
   while (!transfers_.empty() && RealClock::now() < deadline) {
     for (work(); anyOnTheWire() && RealClock::now() < deadline; work()) {

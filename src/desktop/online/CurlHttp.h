@@ -37,9 +37,9 @@ class CurlHttp final : public Http, public Polled {
   /// From now on the network is only worked by `settle`, so that real time cannot leak into a run
   /// on a manual clock. A request without a host still fails at the next poll.
   void workOnlyWhenSettling() { polling_ = false; }
-  /// Waits, for at most `limit` of real time, until no request is under way. The outcomes are
+  /// Waits, in real time and not beyond `deadline`, until no request is under way. The outcomes are
   /// delivered in the order of their requests.
-  void settle(std::chrono::milliseconds limit);
+  void settle(std::chrono::steady_clock::time_point deadline);
 
   Signal<const std::string&> requested;
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "desktop/online/HtmlView.h"
+#include "desktop/web/HtmlView.h"
 #include "runtime/Stage.h"
 
 namespace tolvane {
@@ -34,7 +34,28 @@ void MissingShareSheet::postToTwitter(const std::string& /*message*/, const std:
 }
 
 std::unique_ptr<WebView> DesktopOnline::makeWebView(Stage& stage, WebView::Events events) {
-  return std::make_unique<HtmlView>(stage, http_, std::move(events));
+  return std::make_unique<HtmlView>(stage, http_, pages_, std::move(events));
+}
+
+void DesktopOnline::poll() {
+  http_.poll();
+  pages_.poll();
+}
+
+std::optional<Duration> DesktopOnline::nextPoll() const {
+  return earliest(http_.nextPoll(), pages_.nextPoll());
+}
+
+void DesktopOnline::workOnlyWhenSettling() {
+  http_.workOnlyWhenSettling();
+  pages_.workOnlyWhenSettling();
+}
+
+void DesktopOnline::settle(std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  do {
+    http_.settle(deadline);
+  } while (pages_.settleOne(deadline));
 }
 
 }  // namespace tolvane

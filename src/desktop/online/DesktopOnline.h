@@ -2,6 +2,7 @@
 
 #include "desktop/online/CurlHttp.h"
 #include "desktop/online/TestAds.h"
+#include "desktop/web/PageRenderer.h"
 #include "runtime/device/Online.h"
 
 namespace tolvane {
@@ -20,9 +21,9 @@ class MissingShareSheet final : public ShareSheet {
 };
 
 /// Real HTTP and web views, and stand-ins for the services that only a phone has.
-class DesktopOnline final : public Online {
+class DesktopOnline final : public Online, public Polled {
  public:
-  explicit DesktopOnline(const Clock& clock) : http_(clock) {}
+  explicit DesktopOnline(const Clock& clock) : http_(clock), pages_(clock) {}
 
   CurlHttp& http() override { return http_; }
   std::unique_ptr<WebView> makeWebView(Stage& stage, WebView::Events events) override;
@@ -30,8 +31,15 @@ class DesktopOnline final : public Online {
   RemoteNotifications& notifications() override { return notifications_; }
   ShareSheet& shareSheet() override { return shareSheet_; }
 
+  void poll() override;
+  std::optional<Duration> nextPoll() const override;
+  /// As for `CurlHttp`, but with the pages that are being drawn.
+  void workOnlyWhenSettling();
+  void settle(std::chrono::milliseconds limit);
+
  private:
   CurlHttp http_;
+  PageRenderer pages_;
   TestAds ads_;
   SimulatedNotifications notifications_;
   MissingShareSheet shareSheet_;

@@ -23,12 +23,14 @@ void catchExitSignals() {
   for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { exitSignalled = true; });
 }
 
+void openInSystemBrowser(const std::string& url) {
+  SDL_OpenURL(url.c_str());
+}
+
 int runMainLoop(Stage& stage, Phone& phone, Window& window) {
   SimulatedSystem& system = phone.system();
   Listeners listeners;
   listeners += system.texturesReleased.listen([&window] { window.releaseTextures(); });
-  listeners +=
-      system.browserOpened.listen([](const std::string& url) { SDL_OpenURL(url.c_str()); });
 
   while (!system.exitStatus()) {
     if (window.closed() || exitSignalled) {

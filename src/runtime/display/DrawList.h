@@ -11,6 +11,8 @@
 
 namespace tolvane {
 
+class Bitmap;
+
 /// How a shape gets onto the stage.
 struct Paint {
   /// From the shape's coordinates to the stage's.
@@ -39,8 +41,16 @@ struct ColorQuad {
   bool operator==(const ColorQuad&) const = default;
 };
 
+/// Opaque pixels that the device has made itself, such as a piece of a web page.
+struct BitmapQuad {
+  std::shared_ptr<const Bitmap> bitmap;
+  Rect area;
+
+  bool operator==(const BitmapQuad&) const = default;
+};
+
 struct DrawCommand {
-  std::variant<ImageQuad, ColorQuad, std::shared_ptr<const TextLayout>> shape;
+  std::variant<ImageQuad, ColorQuad, BitmapQuad, std::shared_ptr<const TextLayout>> shape;
   Paint paint;
 
   bool operator==(const DrawCommand&) const = default;

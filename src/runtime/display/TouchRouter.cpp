@@ -9,8 +9,8 @@ namespace tolvane {
 
 void TouchRouter::down(Point point) {
   cancel();
-  isDown_ = true;
   const Chain chain = chainAt(point);
+  isDown_ = true;
   if (!chain.empty()) pressed_ = chain.front();
   hover(chain, point);
   bubble(Touch::Down, chain, point);
@@ -40,6 +40,10 @@ void TouchRouter::cancel() {
 
 DisplayObject* TouchRouter::targetAt(Point point) const {
   return root_.hit(point);
+}
+
+bool TouchRouter::holdsOtherThan(const DisplayObject& object) const {
+  return isDown_ && pressed_.lock().get() != &object;
 }
 
 TouchRouter::Chain TouchRouter::chainAt(Point point) const {

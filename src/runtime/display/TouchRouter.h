@@ -23,6 +23,8 @@ class TouchRouter {
 
   /// What a touch at `point` would have as its target, or null.
   DisplayObject* targetAt(Point point) const;
+  /// The finger is down, and did not come down on `object`.
+  bool holdsOtherThan(const DisplayObject& object) const;
 
  private:
   /// A target and its ancestors, innermost first.

@@ -25,12 +25,6 @@ bool isInWord(char32_t code) {
   return within('0', '9') || within('a', 'z') || within('A', 'Z') || within(U'０', U'９');
 }
 
-bool mayBreakBetween(char32_t before, char32_t after) {
-  return neverStartsLine.find(after) == std::u32string_view::npos &&
-         neverEndsLine.find(before) == std::u32string_view::npos &&
-         !(isInWord(before) && isInWord(after));
-}
-
 class Typesetter {
  public:
   Typesetter(const TextStyle& style, const Rect& area, const Typefaces& typefaces, double scale)
@@ -100,6 +94,12 @@ class Typesetter {
 };
 
 }  // namespace
+
+bool mayBreakBetween(char32_t before, char32_t after) {
+  return neverStartsLine.find(after) == std::u32string_view::npos &&
+         neverEndsLine.find(before) == std::u32string_view::npos &&
+         !(isInWord(before) && isInWord(after));
+}
 
 TextLayout layOut(const StyledText& text, const TextStyle& style, const Rect& area,
                   const Typefaces& typefaces) {

@@ -23,8 +23,10 @@ struct TextLayout {
   bool overflows = false;
 };
 
-/// Breaks lines the Japanese way: anywhere, except before closing marks and small kana, after
+/// Lines break the Japanese way: anywhere, except before closing marks and small kana, after
 /// opening marks, and inside a number or a Latin word.
+bool mayBreakBetween(char32_t before, char32_t after);
+
 TextLayout layOut(const StyledText& text, const TextStyle& style, const Rect& area,
                   const Typefaces& typefaces);
 
