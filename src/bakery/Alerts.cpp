@@ -1,0 +1,83 @@
+#include "bakery/Alerts.h"
+
+#include <string>
+#include <utility>
+
+#include "bakery/IncreaseScene.h"
+#include "bakery/Slide.h"
+#include "bakery/Stacking.h"
+#include "runtime/display/TextField.h"
+#include "shell/Main.h"
+
+namespace tolvane {
+namespace {
+
+constexpr double restY = 1272.95;
+
+void replaceIcon(Clip& alert, int stageIndex) {
+  Clip& old = alert.child("stageIcon");
+  Clip& icon = old.parent()->addChild(alert.stage().make("StageIcon" + std::to_string(stageIndex)));
+  icon.name = old.name;
+  icon.moveTo(old.position());
+  old.removeFromParent();
+}
+
+}  // namespace
+
+Alerts::Alerts(IncreaseScene& scene) : scene_(scene) {
+  scene.newStageAlertView.visible = false;
+  scene.newBreadAlertView.visible = false;
+}
+
+void Alerts::start(Listeners& listeners) {
+  listeners += scene_.newStageAlertView.child("closeButton").onTap([this] {
+    scene_.publishButton.child("badge").visible = true;
+    close(scene_.newStageAlertView, [this] { announceKind(); });
+  });
+  listeners += scene_.newBreadAlertView.child("closeButton").onTap([this] {
+    close(scene_.newBreadAlertView, [this] { scene_.pages.gotoProcessPage(); });
+  });
+}
+
+void Alerts::announceStage() {
+  std::vector<int>& cleared = scene_.main.so.data.releaseStageAnimation;
+  if (cleared.empty()) return;
+  const int opened = cleared.front() + 1;
+  cleared.erase(cleared.begin());
+
+  Clip& alert = scene_.newStageAlertView;
+  replaceIcon(alert, opened);
+  alert.child<TextField>("stageNameText").setText(scene_.main.bossNameTextArray.at(opened));
+  open(alert);
+}
+
+void Alerts::announceKind() {
+  const std::vector<int>& unlocked = scene_.main.so.data.releaseAnimation;
+  if (unlocked.empty()) return;
+  scene_.newBreadAlertView.child("breadNameList").gotoAndStop(unlocked.front() + 1);
+  open(scene_.newBreadAlertView);
+}
+
+void Alerts::open(Clip& alert) {
+  alert.visible = true;
+  scene_.canMovePage = false;
+  scene_.dim(dimUnderAlert);
+  alert.raise();
+  slide_ = alert.animate(slideIn(alert, restY, stageCentre.y));
+  scene_.main.soundMaster.playSE("newStageSound");
+}
+
+void Alerts::close(Clip& alert, std::function<void()> next) {
+  alert.touchable = Touchable::No;
+  scene_.main.soundMaster.playSE("cancelSound");
+  slide_.stop();
+  slide_ = alert.animate(slideOut(alert, restY).then([this, &alert, next = std::move(next)] {
+    alert.visible = false;
+    // Not before, or a swipe begun on the dimmer would go on beneath the next alert.
+    scene_.canMovePage = true;
+    scene_.resetOverlay();
+    if (scene_.isRunning()) next();
+  }));
+}
+
+}  // namespace tolvane

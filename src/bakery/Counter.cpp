@@ -1,0 +1,49 @@
+#include "bakery/Counter.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "runtime/display/TextField.h"
+#include "shell/Main.h"
+#include "shell/MyUtil.h"
+
+namespace tolvane {
+namespace {
+
+constexpr std::array places{1, 10, 100};
+
+int digitOf(int count, int place) {
+  return count / place % 10;
+}
+
+}  // namespace
+
+void Counter::_ini(Main& main, Owner& owner) {
+  main_ = &main;
+  rootScene = &owner;
+  for (const int place : places) {
+    const std::string suffix = std::to_string(place);
+    listeners_ += child("upButton" + suffix).onTap([this, place] { press(place); });
+    listeners_ += child("downButton" + suffix).onTap([this, place] { press(-place); });
+  }
+  setCounterCount(count);
+}
+
+void Counter::setCounterCount(int newCount) {
+  count = newCount;
+  for (const int place : places) {
+    child<TextField>("label" + std::to_string(place))
+        .setText(MyUtil::Han2Zen(digitOf(count, place)));
+  }
+}
+
+void Counter::press(int step) {
+  const bool nowhereToCarry = step == places.back() && digitOf(count, step) == 9;
+  if (nowhereToCarry) return;
+  setCounterCount(std::max(std::min(count + step, MAX_COUNT), 0));
+  main_->soundMaster.playSE("buttonSound");
+  rootScene->changeCounter(*this);
+}
+
+}  // namespace tolvane

@@ -1,0 +1,32 @@
+#include "bakery/breadsDetailView.h"
+
+#include <string>
+
+#include "bakery/Wording.h"
+#include "runtime/display/TextField.h"
+#include "shell/Main.h"
+#include "shell/MyUtil.h"
+
+namespace tolvane {
+
+void breadsDetailView::_ini(Main& main) {
+  main_ = &main;
+  showReleaseBread();
+}
+
+void breadsDetailView::showReleaseBread() {
+  const SaveData& save = main_->so.data;
+  for (int index = 0; index < Balance::totalFilledKinds; ++index) {
+    const int kind = index + 1;
+    const int level = save.breadLevels.at(index);
+    Clip& entry = child("detailIcon" + std::to_string(index));
+    entry.visible = save.releaseBreads.at(kind);
+    entry.child<TextField>("levelText").setText(levelLabel(level));
+    entry.child<TextField>("attackText")
+        .setText(MyUtil::Han2Zen(Balance::breadLevelValuesArray.at(index).at(level)));
+    entry.child<TextField>("speedText")
+        .setText(MyUtil::Han2Zen(Balance::breadSpeedValues.at(kind)));
+  }
+}
+
+}  // namespace tolvane
