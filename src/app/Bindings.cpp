@@ -1,9 +1,13 @@
 #include "app/Bindings.h"
 
+#include "bakery/HarvestScene.h"
+#include "bakery/PowerUpScene.h"
+#include "bakery/breadsDetailView.h"
 #include "battle/Boss.h"
 #include "battle/Bread.h"
 #include "battle/GainCounter.h"
 #include "battle/ResultHeader.h"
+#include "screens/OptionView.h"
 
 namespace tolvane {
 
@@ -23,8 +27,16 @@ Bindings gameBindings() {
   bindings.bind<ResultHeader>("ResultHeader");
 
   // Bakery
+  bindings.bind<HarvestScene>("HarvestScene");
+  bindings.bind<PowerUpScene>("PowerUpScene");
+  bindings.bind<PowerUpButton>("PowerUpButton");
+  bindings.bind<CountPopup>("CountPopup");
+  bindings.bind<Counter>("Counter");
+  bindings.bind<LevelUpView>("LevelUpView");
+  bindings.bind<breadsDetailView>("breadsDetailView");
 
   // Screens
+  bindings.bind<OptionView>("OptionView");
 
   return bindings;
 }

@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "bakery/IncreaseScene.h"
 #include "battle/FieldScene.h"
 #include "screens/TitleScene.h"
 #include "screens/story/EndingScene.h"
@@ -16,6 +17,7 @@ SceneTable gameScenes() {
   scenes.bind<EndingScene>(SceneId::Ending);
 
   // Bakery
+  scenes.bind<IncreaseScene>(SceneId::Increase);
 
   // Battle
   for (int index = 0; index < Balance::totalStages; ++index) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bakery/TutorialCard.h"
+#include "bakery/TutorialGuide.h"
 
 namespace tolvane {
 
@@ -15,7 +15,7 @@ class BakeryTutorial {
   void resume();
   void show(TutorialStep step);
   /// Clears the view of the trays; the dimmer and the pointer stay.
-  void moveCardAway() { card_.view.y = TutorialCard::parkedY; }
+  void moveCardAway() { card_.view.y = TutorialGuide::parkedY; }
   /// Leaves the dimmer to the caller.
   void close();
 
@@ -23,7 +23,7 @@ class BakeryTutorial {
   void showHarvestStep();
 
   IncreaseScene& scene_;
-  TutorialCard card_;
+  TutorialGuide card_;
   /// The card's picture of the wheat field's tab.
   Clip& harvestPicture_ = card_.view.child("harvestButton");
   Subscription closeTap_;

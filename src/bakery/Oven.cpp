@@ -78,7 +78,8 @@ void Oven::bakeBreadComplete(const Bread& bread) {
 }
 
 Bread& Oven::addFigure() {
-  Bread& bread = scene_.breadAria.addChild(breads.emplace_back(scene_.stage().make<Bread>("Bread")));
+  Bread& bread =
+      scene_.breadAria.addChild(breads.emplace_back(scene_.stage().make<Bread>("Bread")));
   bread._ini(scene_.main, nullptr, 0);
   // In flight it passes over the oven, whose taps it must not catch.
   bread.touchable = Touchable::No;

@@ -6,6 +6,7 @@
 
 #include "bakery/IncreaseScene.h"
 #include "bakery/Stacking.h"
+#include "runtime/device/Clock.h"
 #include "shell/Main.h"
 #include "shell/MyUtil.h"
 
@@ -259,7 +260,7 @@ void PowerUpScene::showTutorialView(TutorialStep step) {
       card_.hide();
       break;
     case TutorialStep::WrongCount:
-      card_.pointer.y = TutorialCard::parkedY;
+      card_.pointer.y = TutorialGuide::parkedY;
       card_.closeButton.visible = true;
       break;
     default:

@@ -5,7 +5,7 @@
 #include "bakery/CollectAlerts.h"
 #include "bakery/CountPopup.h"
 #include "bakery/PowerUpButton.h"
-#include "bakery/TutorialCard.h"
+#include "bakery/TutorialGuide.h"
 #include "shell/Balance.h"
 
 namespace tolvane {
@@ -60,7 +60,7 @@ class PowerUpScene : public Clip {
   /// The page's own dimmer.
   Clip& overlay = child("overlay");
   std::array<PowerUpButton*, buttonCount> buttons_{};
-  TutorialCard card_{*this};
+  TutorialGuide card_{*this};
   CollectAlerts alerts_;
 
   Main* main_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/device/System.h"
 #include "shell/Main.h"
 #include "shell/MyUtil.h"
 

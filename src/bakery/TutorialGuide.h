@@ -24,10 +24,10 @@ inline constexpr int tutorialBatch = 25;
 
 /// The `tutorialView` of a screen and the pointer that goes with it. Dimming the screen and raising
 /// what a step is about is left to the screen.
-struct TutorialCard {
+struct TutorialGuide {
   static constexpr double parkedY = 2000;
 
-  explicit TutorialCard(const Clip& screen);
+  explicit TutorialGuide(const Clip& screen);
 
   /// Shows a step's text, without the close button.
   void show(const TextTables& texts, TutorialStep step, double y);

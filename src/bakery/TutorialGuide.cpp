@@ -1,18 +1,18 @@
-#include "bakery/TutorialCard.h"
+#include "bakery/TutorialGuide.h"
 
 #include "runtime/display/TextField.h"
 #include "shell/TextTables.h"
 
 namespace tolvane {
 
-TutorialCard::TutorialCard(const Clip& screen)
+TutorialGuide::TutorialGuide(const Clip& screen)
     : view(screen.child("tutorialView")),
       closeButton(view.child("closeButton")),
       pointer(screen.child("induction")) {
   view.visible = false;
 }
 
-void TutorialCard::show(const TextTables& texts, TutorialStep step, double y) {
+void TutorialGuide::show(const TextTables& texts, TutorialStep step, double y) {
   view.visible = true;
   view.y = y;
   closeButton.visible = false;
@@ -21,12 +21,12 @@ void TutorialCard::show(const TextTables& texts, TutorialStep step, double y) {
       .setHtml(texts.tutorialTextArray.at(static_cast<std::size_t>(step)));
 }
 
-void TutorialCard::hide() {
+void TutorialGuide::hide() {
   view.visible = false;
   view.y = pointer.y = parkedY;
 }
 
-void TutorialCard::pointAt(const DisplayObject& control, Point offset, double rotation) {
+void TutorialGuide::pointAt(const DisplayObject& control, Point offset, double rotation) {
   pointer.moveTo(control.x + control.width() * offset.x, control.y + control.height() * offset.y);
   pointer.rotation = rotation;
 }
