@@ -6,6 +6,7 @@
 
 #include "bakery/Pages.h"
 #include "drive/Harness.h"
+#include "shell/save/SaveData.h"
 
 namespace tolvane {
 
