@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "runtime/device/Clock.h"
 #include "shell/Settings.h"
@@ -74,7 +75,8 @@ int Economy::getGrowingWheatCount() {
   if (overdue <= 0) return 0;
   so.data.lastWheatGrowTime = now;
   so.flush();
-  return static_cast<int>(std::ceil(overdue / interval));
+  constexpr double mostThatFits = std::numeric_limits<int>::max();
+  return static_cast<int>(std::min(std::ceil(overdue / interval), mostThatFits));
 }
 
 void Economy::increaseWheat(int count) {
