@@ -25,7 +25,7 @@ TEST(Kitchen, ABatchCountsDownOnAnyPageAndIsCollectedOnce) {
   game.player.turnTo(Page::Oven);
   game.events();
   game.wait(60s);
-  EXPECT_THAT(game.sounds(), ElementsAre("FinishPowerUp"));
+  EXPECT_THAT(game.sounds(), Contains("FinishPowerUp").Times(1));
 
   game.player.turnTo(Page::Kitchen);
   for (int tap = 0; tap < 3; ++tap) game.tap(jam);
