@@ -8,6 +8,12 @@
 #include "battle/GainCounter.h"
 #include "battle/ResultHeader.h"
 #include "screens/OptionView.h"
+#include "screens/book/BreadDetailView.h"
+#include "screens/book/PicturebookView.h"
+#include "screens/book/ProfileTalkSection.h"
+#include "screens/map/Island.h"
+#include "screens/map/StageDetail.h"
+#include "screens/map/Stock2Scene.h"
 
 namespace tolvane {
 
@@ -37,6 +43,12 @@ Bindings gameBindings() {
 
   // Screens
   bindings.bind<OptionView>("OptionView");
+  bindings.bind<Island>("Island");
+  bindings.bind<StageDetail>("StageDetail");
+  bindings.bind<Stock2Scene>("Stock2Scene");
+  bindings.bind<BreadDetailView>("BreadDetailView");
+  bindings.bind<PicturebookView>("PicturebookView");
+  bindings.bind<ProfileTalkSection>("ProfileTalkSection");
 
   return bindings;
 }

@@ -3,6 +3,7 @@
 #include "bakery/IncreaseScene.h"
 #include "battle/FieldScene.h"
 #include "screens/TitleScene.h"
+#include "screens/map/StageSelectScene.h"
 #include "screens/story/EndingScene.h"
 #include "screens/story/OpeningScene.h"
 
@@ -15,6 +16,7 @@ SceneTable gameScenes() {
   scenes.bind<TitleScene>(SceneId::Title);
   scenes.bind<OpeningScene>(SceneId::Opening);
   scenes.bind<EndingScene>(SceneId::Ending);
+  scenes.bind<StageSelectScene>(SceneId::StageSelect);
 
   // Bakery
   scenes.bind<IncreaseScene>(SceneId::Increase);

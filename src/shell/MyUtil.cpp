@@ -24,6 +24,10 @@ std::string Han2Zen(std::int64_t number) {
   return Han2Zen(std::to_string(number));
 }
 
+std::string outOf(std::int64_t count, std::int64_t total) {
+  return Han2Zen(count) + "/" + Han2Zen(total);
+}
+
 std::string split3degitNumber(std::int64_t objNum) {
   std::string text = std::to_string(objNum);
   const int firstDigit = objNum < 0 ? 1 : 0;

@@ -34,6 +34,8 @@ std::vector<T> shuffleArray(Random& random, std::vector<T> data) {
 /// Makes the digits full-width, as in every number that the game shows.
 std::string Han2Zen(std::string_view str);
 std::string Han2Zen(std::int64_t number);
+/// A count out of a total: 2 and 5 give "２/５".
+std::string outOf(std::int64_t count, std::int64_t total);
 /// 1000 gives "1,000".
 std::string split3degitNumber(std::int64_t objNum);
 /// Hours, minutes and seconds, each of at least two digits. Less than nothing is nothing.

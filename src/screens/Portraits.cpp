@@ -1,0 +1,36 @@
+#include "screens/Portraits.h"
+
+#include <string>
+
+#include "runtime/Stage.h"
+#include "shell/Balance.h"
+#include "shell/MyUtil.h"
+
+namespace tolvane {
+
+std::shared_ptr<Clip> makeBoss(Stage& stage, int stageIndex) {
+  return stage.make("Boss" + std::to_string(stageIndex));
+}
+
+std::shared_ptr<Clip> makeBossShadow(Stage& stage, int stageIndex, ShadowScales scales) {
+  constexpr double shadowLightness = -0.9;
+  auto boss = makeBoss(stage, stageIndex);
+  boss->setScale(stageIndex == Balance::totalStages - 1 ? scales.lastBoss : scales.usual);
+  MyUtil::meidoChange(*boss, shadowLightness);
+  return boss;
+}
+
+std::shared_ptr<Clip> makeRescuedBread(Stage& stage, int stageIndex, double scale) {
+  auto bread = stage.make("BossAfter" + std::to_string(stageIndex));
+  bread->setScale(scale);
+  return bread;
+}
+
+void replacePicture(DisplayObject& old, DisplayObject& picture) {
+  picture.name = old.name;
+  picture.moveTo(old.position());
+  old.parent()->addChildAt(picture, 0);
+  old.removeFromParent();
+}
+
+}  // namespace tolvane
