@@ -20,6 +20,13 @@ std::string pageAddress(const Main& main) {
                 {"airVer", airVer(main)}});
 }
 
+/// Grows a box that is anchored at its corner by `margin` on every side.
+void spread(DisplayObject& box, Point margin) {
+  box.moveTo(box.position() - margin);
+  box.scaleX = 1 + 2 * margin.x / box.width();
+  box.scaleY = 1 + 2 * margin.y / box.height();
+}
+
 }  // namespace
 
 Appjisha::Appjisha(Main& oya)
@@ -41,11 +48,11 @@ Appjisha::Appjisha(Main& oya)
   close_btn.moveTo(close_btn.x + margin.x, close_btn.y - margin.y);
   moji.moveTo(moji.position() - margin);
   auto& _in = child<DisplayObject>("_in");
-  _in.moveTo(_in.position() - margin);
-  const Rect page{_in.x, _in.y, static_cast<double>(oya.displayWidth - frameWidth),
+  const Rect page{_in.x - margin.x, _in.y - margin.y,
+                  static_cast<double>(oya.displayWidth - frameWidth),
                   static_cast<double>(oya.displaynHeight - frameHeight)};
-  _in.scaleX = page.width / _in.width();
-  _in.scaleY = page.height / _in.height();
+  spread(_in, margin);
+  spread(child<DisplayObject>("rim"), margin);
   adZengamen._set(page);
   moveTo(parkedHouseAd);
 }
