@@ -19,6 +19,13 @@ void giveBreads(SaveData& save) {
   save.myBreads = {1, 1, 1};
 }
 
+void stayAwayForLong(OnMap& game) {
+  game.deactivate();
+  game.jump(1h);
+  game.activate();
+  game.wait(10s);
+}
+
 TEST(StageMap, MarksEachStageAndCountsTheCleared) {
   const struct {
     int cleared;
@@ -206,11 +213,29 @@ TEST(StageMap, ALongAbsenceDuringTheFadeEndsOnTheTitle) {
   game.player.openStage(0);
   game.player.openPicker();
   game.player.tapAndSettle("stockScene.startButton");
-  game.deactivate();
-  game.jump(1h);
-  game.activate();
-  game.wait(10s);
+  stayAwayForLong(game);
   EXPECT_EQ(game.sceneName(), "titleScene");
+}
+
+TEST(StageMap, IsFreedAndStartsAfreshAfterALongAbsenceWithAnyPopUpOpen) {
+  const std::vector<std::vector<std::string>> ways{
+      {"island.stageSelectAria1"},
+      {"island.stageSelectAria1", "stageDetail.startButton", "stockScene.rightButton1"},
+      {"settingButton"},
+      {"picturebookButton", "picturebookView.rescureBread.picturebookButton0",
+       "breadDetailView.talkButton1"}};
+  for (const auto& taps : ways) {
+    SCOPED_TRACE(taps.back());
+    OnMap game(1, giveBreads);
+    const std::weak_ptr<Scene> left = share(game.scene());
+    for (const std::string& path : taps) game.player.tapAndSettle(path);
+    stayAwayForLong(game);
+    EXPECT_TRUE(left.expired());
+
+    game.goTo(SceneId::StageSelect);
+    game.player.enterStage(0);
+    EXPECT_EQ(game.sceneName(), "firstFieldScene");
+  }
 }
 
 }  // namespace

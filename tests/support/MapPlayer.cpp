@@ -76,10 +76,8 @@ MapPlayer::Party MapPlayer::strongestParty() {
 }
 
 void MapPlayer::depart() {
-  const Scene* map = game_.main().targetScene();
   game_.tap("stockScene.startButton");
-  if (!game_.waitUntil(
-          [&] { return game_.main().targetScene() != map && !game_.main().isSwitching(); }))
+  if (!game_.waitUntil([&] { return !game_.lookUp("island") && !game_.main().isSwitching(); }))
     throw std::runtime_error("the party did not leave");
   game_.wait(1s);
 }

@@ -35,8 +35,8 @@ void PicturebookView::_ini(Main& owner, StageSelectScene& map) {
     listeners_ += entryButton(number).onTap([this, number] { onIconButton(number); });
   }
   pageDistance0 = entryButton(entriesPerPage).x - entryButton(0).x;
-  listeners_ += leftPageButton.onTap([this] { turnPage(-1); });
-  listeners_ += rightPageButton.onTap([this] { turnPage(+1); });
+  listeners_ += leftPageButton.onTap([this] { movePageLeft(); });
+  listeners_ += rightPageButton.onTap([this] { movePageRight(); });
   bindDrag();
   showPageControls();
 }
@@ -74,7 +74,7 @@ void PicturebookView::bindDrag() {
     const double dragged = touch.point.x - *touchPositionX;
     if (std::abs(dragged) <= dragToTurn) return;
     touchPositionX.reset();
-    turnPage(dragged > 0 ? -1 : +1);
+    dragged > 0 ? movePageLeft() : movePageRight();
   });
   for (const Touch ending : {Touch::Up, Touch::RollOut, Touch::RollOver})
     listeners_ += on(ending, [this](auto&) { touchPositionX.reset(); });

@@ -24,6 +24,8 @@ class PicturebookView : public Clip {
   void fillEntry(int number);
   void onIconButton(int number);
   void bindDrag();
+  void movePageLeft() { turnPage(-1); }
+  void movePageRight() { turnPage(+1); }
   void turnPage(int step);
   void showPageControls();
 

@@ -54,7 +54,7 @@ void Island::standAt(int stageIndex) {
   moveTo(pagePositions.at(currentPage_));
 }
 
-void Island::walkTo(int stageIndex) {
+void Island::gotoCurrentStage(int stageIndex) {
   const Point place = icon(stageIndex).position();
   const Point way = place - mapBreads.position();
   const Duration time = fromSeconds(std::hypot(way.x, way.y) / walkUnitsPerSecond);
@@ -63,8 +63,7 @@ void Island::walkTo(int stageIndex) {
   breadMoveTween = animate(to(mapBreads).position(place + figureOffset).in(time));
 }
 
-bool Island::turnPage(int step) {
-  const int page = currentPage_ + step;
+bool Island::turnTo(int page) {
   if (pageMoveTween.isPlaying() || page < 0 || page > lastPage) return false;
   currentPage_ = page;
   pageMoveTween = animate(to(*this).position(pagePositions.at(page)).in(pageMoveTime));

@@ -22,11 +22,11 @@ class Island : public Clip {
   /// Puts the marker and the figure on a stage, and shows its page, all at once.
   void standAt(int stageIndex);
   /// The marker jumps there and the figure walks after it. The page stays.
-  void walkTo(int stageIndex);
+  void gotoCurrentStage(int stageIndex);
 
   int currentPage() const { return currentPage_; }
   /// False while a page is moving, and beyond either end.
-  bool turnPage(int step);
+  bool turnTo(int page);
 
  private:
   Clip& icon(int stageIndex) const;

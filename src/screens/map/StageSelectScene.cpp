@@ -86,8 +86,8 @@ void StageSelectScene::bindControls() {
     main.soundMaster.playSE("buttonSound");
     main.toIncrease();
   });
-  listeners += leftButton.onTap([this] { turnPage(-1); });
-  listeners += rightButton.onTap([this] { turnPage(+1); });
+  listeners += leftButton.onTap([this] { setCurrentPage(island.currentPage() - 1); });
+  listeners += rightButton.onTap([this] { setCurrentPage(island.currentPage() + 1); });
   for (int index = 0; index < Main::totalStages; ++index)
     listeners += island.tapArea(index).onTap([this, index] { onStage(index); });
 
@@ -102,8 +102,8 @@ void StageSelectScene::bindControls() {
   bindPopup(child("picturebookButton"), picturebookView);
 }
 
-void StageSelectScene::turnPage(int step) {
-  if (!island.turnPage(step)) return;
+void StageSelectScene::setCurrentPage(int page) {
+  if (!island.turnTo(page)) return;
   showPageButtons();
   main.soundMaster.playSE("movePageSound");
 }
@@ -126,7 +126,7 @@ void StageSelectScene::onStage(int stageIndex) {
   boundTween0.stop();
   boundTween0 = animate(boardSlide.up(stageDetail));
 
-  island.walkTo(stageIndex);
+  island.gotoCurrentStage(stageIndex);
   main.so.data.lastSelectedStage = stageIndex;
   main.so.flush();
   main.soundMaster.playSE("buttonSound");
@@ -161,10 +161,12 @@ void StageSelectScene::closeStockLayer() {
   main.soundMaster.playSE("gotoFieldSound");
   main.setMainSound(Music::None);
   animate(to(overlay).alpha(1).from(0).in(departureTime));
-  after(departureTime, [this] {
-    // A long absence may have sent the player to the title meanwhile.
-    if (isRunning()) main.toField(currentStage);
-  });
+  after(departureTime, [this] { toFieldScene(); });
+}
+
+void StageSelectScene::toFieldScene() {
+  // A long absence may have sent the player to the title during the fade.
+  if (isRunning()) main.toField(currentStage);
 }
 
 void StageSelectScene::showBreadDetailView(int number) {

@@ -32,8 +32,9 @@ class StageSelectScene : public Scene {
   void bindControls();
 
   void onStage(int stageIndex);
-  void turnPage(int step);
+  void setCurrentPage(int page);
   void showPageButtons();
+  void toFieldScene();
 
   /// The settings, the book and the entry page move one at a time: these two refuse meanwhile.
   void showPopupView(Clip& view);

@@ -12,6 +12,7 @@ namespace {
 /// After this many ticks a hold repeats, and after twice as many it does so twice a tick.
 constexpr int startRapidCount = 12;
 constexpr int taughtKind = 1;
+constexpr double tutorialDimming = 0.7;
 /// Turns the white digits #33ccff.
 constexpr ColorTransform fullTint{0x33 / 255.0, 0xcc / 255.0, 1, 0};
 
@@ -85,11 +86,15 @@ void Stock2Scene::onStartButton() {
     main->soundMaster.playSE("boo");
     return;
   }
+  setMyBreadForStock();
+  stageSelectScene->closeStockLayer();
+  coverWithOverlay(Stage::width / 2, 0);
+  main->so.data.tutorialStock = true;
+}
+
+void Stock2Scene::setMyBreadForStock() {
   main->so.data.myBreads = picks_.party();
   main->so.flush();
-  stageSelectScene->closeStockLayer();
-  coverWithOverlay(320, 0);
-  main->so.data.tutorialStock = true;
 }
 
 void Stock2Scene::setIconCount() {
@@ -120,7 +125,7 @@ void Stock2Scene::showTutorialView(int number) {
   card.child<TextField>("tutorialText").setHtml(main->tutorialTextArray.at(number));
   card.y = 0;
 
-  coverWithOverlay(0, 0.7);
+  coverWithOverlay(0, tutorialDimming);
   const Row& row = rows_.at(taughtKind);
   for (Clip* lit :
        {&card, &totalLabel, &row.breadIcon, &row.rightButton, &row.leftButton, &induction})

@@ -44,6 +44,7 @@ class Stock2Scene : public Clip {
   void press(int kind, int step);
   void release(int step);
   void onStartButton();
+  void setMyBreadForStock();
   void setIconCount();
   void setLightnessAllButton();
   void coverWithOverlay(double overlayX, double overlayAlpha);
