@@ -28,8 +28,8 @@ void Hud::update() {
   const auto units = std::ssize(scene.swarm.breads);
   breadCountLabel.setText(Han2Zen(units) + "個");
   fillGauge(hpBarMask, static_cast<double>(units) / Balance::totalMyBread);
-  enemyCountLabel.setText(Han2Zen(save().missionPassage.at(scene.stageNumber)) + "/" +
-                          Han2Zen(Balance::missionNeedCount.at(scene.stageNumber)));
+  enemyCountLabel.setText(MyUtil::outOf(save().missionPassage.at(scene.stageNumber),
+                                        Balance::missionNeedCount.at(scene.stageNumber)));
 }
 
 void Hud::showBossHeader() {

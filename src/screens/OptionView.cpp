@@ -45,7 +45,7 @@ void OptionView::_ini(Main& main) {
 
   showSwitches();
   const auto unlocked = std::count(save.releaseBreads.begin() + 1, save.releaseBreads.end(), true);
-  breadKindText.setText(Han2Zen(unlocked) + "/" + Han2Zen(Main::totalFilledKinds));
+  breadKindText.setText(MyUtil::outOf(unlocked, Main::totalFilledKinds));
   setTotalBakedBreadLabel();
   MyUtil::meidoChange(edButton, save.ed ? 0 : MyUtil::unavailable);
 }

@@ -1,6 +1,8 @@
 #include "MapFixture.h"
 #include "battle/Bread.h"
 #include "runtime/display/TextField.h"
+#include "support/BakeryPlayer.h"
+#include "support/StoryReader.h"
 
 namespace tolvane {
 namespace {
@@ -127,6 +129,16 @@ TEST(PartyPicker, TheTutorialLeadsThroughAFullRowToTheStart) {
   game.player.pick({{1, 25}});
   game.player.depart();
   EXPECT_TRUE(game.save().tutorialStock);
+}
+
+TEST(PartyPicker, ANewPlayerGetsFromTheLaunchIntoTheFirstStageByTouchAlone) {
+  TestGame game{Launch{}};
+  StoryReader(game).beginNewGame();
+  BakeryPlayer(game).followTutorial();
+  game.awaitCurtain();
+  MapPlayer(game).enterStage(0);
+  EXPECT_EQ(game.sceneName(), "firstFieldScene");
+  EXPECT_EQ(game.every<Bread>().size(), 25);
 }
 
 TEST(PartyPicker, ShowsNoTutorialThatCouldNotBeLeft) {

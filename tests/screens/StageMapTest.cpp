@@ -171,6 +171,36 @@ TEST(StageMap, StaysUsableWhenTappedDuringSlides) {
       << "there is no way back from a departure";
 }
 
+TEST(StageMap, CanBeBackedOutOfAfterAnyFlurryOfTaps) {
+  for (int seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(seed);
+    OnMap game(8);
+    Random random(seed);
+    std::vector<DisplayObject*> controls = game.every<DisplayObject>();
+    std::erase_if(controls, [](const DisplayObject* object) { return !object->listensForTouch(); });
+    // A finger that strays onto either of these would leave the map.
+    for (const char* exit : {"backButton", "optionView.opedButton"})
+      game.find(exit).touchable = Touchable::No;
+    for (int tries = 0; tries < 600; ++tries) {
+      const Point point = controls[random.below(controls.size())]->stageBounds().centre();
+      if (!game.stage().view().contains(point)) continue;
+      game.tap(point);
+      game.wait(random.below(400) * 1ms);
+    }
+    game.wait(1s);
+    for (const char* way : {"breadDetailView.talkView.closeButton", "breadDetailView.closeButton",
+                            "picturebookView.closeButton", "optionView.closeButton",
+                            "stockScene.closeButton", "stageDetail.cancelButton"}) {
+      if (game.reachable(way)) game.player.tapAndSettle(way);
+    }
+    EXPECT_TRUE(game.reachable("settingButton"));
+    EXPECT_EQ(game.find("island").touchable, Touchable::Yes);
+    for (const char* popup :
+         {"breadDetailView", "picturebookView", "optionView", "stockScene", "stageDetail"})
+      EXPECT_GT(game.find(popup).y, 1300) << popup;
+  }
+}
+
 TEST(StageMap, IgnoresTheCloseOfAPanelThatIsStillSlidingIn) {
   for (const auto& [button, view] :
        {std::pair<std::string, std::string>{"settingButton", "optionView"},
