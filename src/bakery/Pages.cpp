@@ -177,9 +177,9 @@ void Pages::release(double distance) {
   const double dragged = scene_.backgroundForIncrease.x;
   switch (page_) {
     case Page::Field:
-      return goTo(distance < -fieldSwipe ? Page::Oven : Page::Field);
+      return distance < -fieldSwipe ? gotoProductPage() : gotoHarvestPage();
     case Page::Oven:
-      if (distance > 0) return goTo(distance > fieldSwipe ? Page::Field : Page::Oven);
+      if (distance > 0) return distance > fieldSwipe ? gotoHarvestPage() : gotoProductPage();
       return goTo(dragged > backgroundStartPositionX - kitchenSwipe ? Page::Oven : Page::Kitchen);
     case Page::Kitchen:
       if (dragged > backgroundEndPositionX + kitchenSwipe) return gotoProductPage();

@@ -62,6 +62,8 @@ void Panels::openStatus() {
   scene_.dim(dimUnderPanel);
   panel.raise();
   statusSlide_ = panel.animate(to(panel).x(stageCentre.x).in(statusSlideTime).then([this] {
+    // The tab has left the screen by now.
+    scene_.breadDetailView.detailButton.touchable = Touchable::AsWhole;
     scene_.dim(dimUnderPanel);
     scene_.frontImportantObject();
   }));
@@ -70,7 +72,6 @@ void Panels::openStatus() {
 void Panels::closeStatus() {
   if (statusSlide_.isPlaying()) return;
   breadsDetailView& panel = scene_.breadDetailView;
-  panel.detailButton.touchable = Touchable::AsWhole;
   scene_.canMovePage = true;
   scene_.resetOverlay();
   scene_.frontImportantObject();
