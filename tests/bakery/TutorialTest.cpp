@@ -28,7 +28,7 @@ TEST(Tutorial, ThePointerAloneLeadsToTheDepartureOnEveryScreen) {
 
 TEST(Tutorial, CanBeFinishedAfterAKillAtAnyStep) {
   // Each move of the player's is a moment to be killed at; the return is at once or much later.
-  for (int moves = 1;; moves += 3) {
+  for (int moves = 1;; ++moves) {
     SCOPED_TRACE(moves);
     Bakery game(newGame);
     game.main().so.flush();
