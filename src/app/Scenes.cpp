@@ -1,13 +1,22 @@
 #include "app/Scenes.h"
 
 #include "bakery/IncreaseScene.h"
-#include "battle/FieldScene.h"
+#include "battle/StageScenes.h"
 #include "screens/TitleScene.h"
 #include "screens/map/StageSelectScene.h"
 #include "screens/story/EndingScene.h"
 #include "screens/story/OpeningScene.h"
 
 namespace tolvane {
+namespace {
+
+template <class... Stages>
+void bindStages(SceneTable& scenes) {
+  static_assert(sizeof...(Stages) == Balance::totalStages);
+  (scenes.bind<Stages>(fieldOf(Stages::stageIndex)), ...);
+}
+
+}  // namespace
 
 SceneTable gameScenes() {
   SceneTable scenes;
@@ -22,10 +31,10 @@ SceneTable gameScenes() {
   scenes.bind<IncreaseScene>(SceneId::Increase);
 
   // Battle
-  for (int index = 0; index < Balance::totalStages; ++index) {
-    scenes.bind(fieldOf(index),
-                [index](Main& main) { return std::make_shared<FieldScene>(main, index); });
-  }
+  bindStages<FirstFieldScene, SecondFieldScene, ThirdFieldScene, FourthFieldScene, FifthFieldScene,
+             SixthFieldScene, SeventhFieldScene, EighthFieldScene, NineFieldScene, TenFieldScene,
+             ElevenFieldScene, TwelveFieldScene, ThirteenFieldScene, FourteenFieldScene,
+             FifteenFieldScene>(scenes);
 
   return scenes;
 }

@@ -28,7 +28,7 @@ void ArenaTransition::transitionBossAria() {
   Clip& black = scene.dimmer.fieldOverlay;
   fade_ = animate(sequence(to(black).alpha(1).in(1s), call([this] { transitionBefore(); }),
                            to(black).alpha(0).in(1s))
-                      .then([this] { scene.talkBox.showBossBeforeTalk(); }));
+                      .then([this] { transitionAfter(); }));
 }
 
 void ArenaTransition::transitionBefore() {
@@ -44,6 +44,10 @@ void ArenaTransition::transitionBefore() {
   scene.swarm.setBreadPositionOnStage();
   scene.frontImportantObject();
   scene.hud.showBossHeader();
+}
+
+void ArenaTransition::transitionAfter() {
+  scene.talkBox.showBossBeforeTalk();
 }
 
 void ArenaTransition::showCautionAnimation() {

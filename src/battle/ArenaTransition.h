@@ -20,6 +20,7 @@ class ArenaTransition : BattlePart {
 
  private:
   void transitionBefore();
+  void transitionAfter();
   void finishCautionAnimation();
 
   Clip& bossCaution = child("bossCaution");

@@ -45,9 +45,12 @@ void Balloons::show(const std::shared_ptr<Clip>& balloon, const TextTable& lines
   balloon->child<TextField>("textLabel").setText(randomLine(lines, random()));
   scene.addChild(balloon).moveTo(place);
   const Motion opening = to(*balloon).scale(1).from(0).in(500ms).ease(backOut);
-  animate(sequence(opening, delay(500ms), opening.reversed()).then([&shown = *balloon] {
-    shown.removeFromParent();
-  }));
+  animate(opening);
+  after(1s, [this, balloon, opening] { closeFukidashi(*balloon, opening); });
+}
+
+void Balloons::closeFukidashi(Clip& balloon, const Motion& opening) {
+  animate(opening.reversed().then([&balloon] { balloon.removeFromParent(); }));
 }
 
 }  // namespace tolvane

@@ -20,6 +20,7 @@ class Balloons : BattlePart {
  private:
   void showFukidashi(const DisplayObject& unit);
   void show(const std::shared_ptr<Clip>& balloon, const TextTable& lines, Point place);
+  void closeFukidashi(Clip& balloon, const Motion& opening);
 
   /// The one that was shown longest ago is first.
   std::deque<std::shared_ptr<Clip>> fukidashiList;

@@ -69,9 +69,11 @@ void Boss::attackAnimation() {
 }
 
 void Boss::killedAnimation() {
-  animate(to(*this).position(collapsePoint).in(500ms).then([this] {
-    fieldScene->bossFight.startBossCollapseAnimation();
-  }));
+  animate(to(*this).position(collapsePoint).in(500ms).then([this] { finishKilledAnimation(); }));
+}
+
+void Boss::finishKilledAnimation() {
+  fieldScene->bossFight.startBossCollapseAnimation();
 }
 
 void Boss::onCompleteKilledAnimation() {

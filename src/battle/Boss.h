@@ -27,6 +27,7 @@ class Boss : public Enemy {
 
  private:
   void attackAnimation() override;
+  void finishKilledAnimation();
   void wear(Clip& node);
 
   /// From whole to falling apart.

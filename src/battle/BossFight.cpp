@@ -39,6 +39,10 @@ void BossFight::showSavedHP() {
 void BossFight::countTowardAction() {
   if (bossAttackCount++ < boss_->attackInterbal) return;
   bossAttackCount = 0;
+  bossAction();
+}
+
+void BossFight::bossAction() {
   if (isBeaten()) return;
   if (!scene.swarm.breads.empty() && !scene.isNoDamage) bossAction0();
   if (std::exchange(bossIsMoving, true)) return;
@@ -63,16 +67,24 @@ void BossFight::bossAction0() {
                        to(weapon).position(marker.position()).in(500ms).ease(cubicIn))
                   .then([this, &marker, &weapon] {
                     attackEffectAfter(marker);
-                    weapon.after(1s, [&weapon] { weapon.removeFromParent(); });
+                    onCompleteBossAction0(weapon);
                   })));
   scene.frontImportantObject();
 }
 
-void BossFight::attackEffectAfter(Clip& marker) {
+void BossFight::damageBreadsFromBoss(const Clip& marker) {
   if (!isBeaten()) scene.combat.damageBreadsFromWeapon(marker);
+}
+
+void BossFight::attackEffectAfter(Clip& marker) {
+  damageBreadsFromBoss(marker);
   marker.removeFromParent();
   playSE("fallDown0");
+}
+
+void BossFight::onCompleteBossAction0(Clip& weapon) {
   quakeEffect();
+  weapon.after(1s, [&weapon] { weapon.removeFromParent(); });
 }
 
 void BossFight::quakeEffect() {

@@ -32,8 +32,11 @@ class BossFight : BattlePart {
   std::vector<Boss*> bosses;
 
  private:
+  void bossAction();
   void bossAction0();
+  void damageBreadsFromBoss(const Clip& marker);
   void attackEffectAfter(Clip& marker);
+  void onCompleteBossAction0(Clip& weapon);
   void quakeEffect();
   void bossMove();
   void bossWarp();

@@ -25,10 +25,13 @@ void Bread::_ini(Main& owner, FieldScene* scene, int breadNumber) {
   deadBread = stage().make(numbered(stage().random().below(2) == 0 ? "DeadA" : "DeadB", number));
   attackUp_.overlay = std::make_shared<Picture>(stage(), main->attackBitmap);
   barrier_.overlay = std::make_shared<Picture>(stage(), main->barrierBitmap);
+  attackUp_.overlay->name = "attackBitmap";
+  barrier_.overlay->name = "barrierBitmap";
 }
 
 void Bread::changeBreadKind(int kind) {
   breadBitmap = std::make_shared<Picture>(stage(), main->bread(kind));
+  breadBitmap->name = "breadBitmap";
   breadBitmap->setScale(pictureScale);
   breadBitmap->moveCornerTo({-breadBitmap->width() / 2, breadBitmap->height() / 2});
   setBody(stage().makeContainer());

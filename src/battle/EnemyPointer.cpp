@@ -17,6 +17,15 @@ constexpr double verticalReach = 352.42619893312076;
 /// …but stays clear of the controls at the bottom.
 constexpr double lowestY = 690;
 
+/// True for an enemy inside the view, `way` from its centre: it needs no pointer.
+bool isNotVisibleEnemy(Point way) {
+  return std::abs(way.x) < screenCentre.x && std::abs(way.y) < screenCentre.y;
+}
+
+bool isMarkPositionDefault(double degrees) {
+  return std::abs(degrees) < sideAngle || std::abs(degrees) > 180 - sideAngle;
+}
+
 }  // namespace
 
 void EnemyPointer::start() {
@@ -33,11 +42,11 @@ void EnemyPointer::setEnemyMark() {
   };
   const Point way = wayTo(std::ranges::min(
       enemys, {}, [&](const Enemy* enemy) { return std::hypot(wayTo(enemy).x, wayTo(enemy).y); }));
-  if (std::abs(way.x) < screenCentre.x && std::abs(way.y) < screenCentre.y) return;
+  if (isNotVisibleEnemy(way)) return;
 
   const double angle = std::atan2(way.y, way.x);
   const double degrees = angle * 180 / std::numbers::pi;
-  const bool onSide = std::abs(degrees) < sideAngle || std::abs(degrees) > 180 - sideAngle;
+  const bool onSide = isMarkPositionDefault(degrees);
   const Rect size = enemyMark.bounds();
   const double distance = onSide ? (screenCentre.x - size.width / 2) / std::abs(std::cos(angle))
                                  : (verticalReach - size.height / 2) / std::abs(std::sin(angle));

@@ -51,9 +51,12 @@ void FieldEnemies::startAddEnemy(Enemy& enemy) {
   if (scene.arena.hasBegun()) return;
   enemy.resetStatus();
   setRandomPosition(enemy);
-  animate(to(*enemy.body).alpha(1).from(0).in(500ms).then([this, &enemy] {
-    if (!scene.arena.hasBegun()) enemys.push_back(&enemy);
-  }));
+  animate(
+      to(*enemy.body).alpha(1).from(0).in(500ms).then([this, &enemy] { finishAddEnemy(enemy); }));
+}
+
+void FieldEnemies::finishAddEnemy(Enemy& enemy) {
+  if (!scene.arena.hasBegun()) enemys.push_back(&enemy);
 }
 
 void FieldEnemies::removeAllEnemy() {

@@ -21,6 +21,7 @@ class FieldEnemies : BattlePart {
   std::vector<Enemy*> enemys;
 
  private:
+  void finishAddEnemy(Enemy& enemy);
   void setEnemyMaxHP(Enemy& enemy) const;
   void setRandomPosition(Enemy& enemy) const;
 };

@@ -15,8 +15,11 @@ FieldScene::FieldScene(Main& owner, int stageIndex)
       stageNumber(stageIndex),
       definition(StageDefinition::of(stageIndex)) {}
 
-std::string FieldScene::className() const {
-  return std::string(definition.word) + "FieldScene";
+DisplayObject* FieldScene::keptAs(std::string_view fieldName) const {
+  if (fieldName == "bossAria") return bossAria.get();
+  if (fieldName == "backField") return backField.get();
+  if (fieldName == "leaderBread") return swarm.leaderBread.get();
+  return fieldName == "havingItem" ? pickups.heldItem() : nullptr;
 }
 
 void FieldScene::onStart() {
@@ -48,6 +51,7 @@ void FieldScene::buildStage() {
   field->name = "field";
   addChildAt(*field, 0);
   bossAria = stage().make(word + "BossAria");
+  bossAria->name = "bossAria";
   bossAria->x = parkedArenaX;
 
   enemies.start();
@@ -59,6 +63,7 @@ void FieldScene::buildStage() {
 void FieldScene::showArena() {
   backField = std::exchange(field, bossAria);
   backField->removeFromParent();
+  backField->name = "backField";
   field->name = "field";
   field->moveTo(0, 0);
   addChildAt(*field, 0);

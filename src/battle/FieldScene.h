@@ -33,11 +33,6 @@ namespace tolvane {
 /// counted in frames. What is only motion runs on real time, and goes on.
 class FieldScene : public Scene {
  public:
-  FieldScene(Main& owner, int stageIndex);
-
-  /// `FirstFieldScene` to `FifteenFieldScene`.
-  std::string className() const override;
-
   /// Lifts the HUD, the touch layer and the panels over whatever has been added to the scene.
   void frontImportantObject();
   /// Puts the arena in the field's place.
@@ -77,7 +72,11 @@ class FieldScene : public Scene {
   Outcome outcome{*this};
   ShareButtons shareButtons{*this};
 
+ protected:
+  FieldScene(Main& owner, int stageIndex);
+
  private:
+  DisplayObject* keptAs(std::string_view fieldName) const override;
   void onStart() override;
   void onRemove() override;
   void buildStage();

@@ -26,7 +26,7 @@ void GainCounter::startAlert(int amount) {
   alertView.visible = true;
   increaseCount.setText("＋" + MyUtil::Han2Zen(amount));
   animate(to(alertView).y(alertPositionY).from(label_.y).in(200ms));
-  after(showTime, [this] { alertView.visible = false; });
+  after(showTime, [this] { finishAlert(); });
 }
 
 void GainCounter::roll(int step, int snap) {

@@ -26,6 +26,7 @@ class GainCounter : public Clip {
 
  private:
   void startAlert(int amount);
+  void finishAlert() { alertView.visible = false; }
 
   TextField& label_;
   const char* unit_;

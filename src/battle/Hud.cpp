@@ -24,10 +24,14 @@ void Hud::start() {
   child("enemyCount.portrait").addChild(make(numbered("Enemy", scene.stageNumber)));
 }
 
-void Hud::update() {
+void Hud::setBreadCount() {
   const auto units = std::ssize(scene.swarm.breads);
   breadCountLabel.setText(Han2Zen(units) + "個");
   fillGauge(hpBarMask, static_cast<double>(units) / Balance::totalMyBread);
+}
+
+void Hud::update() {
+  setBreadCount();
   enemyCountLabel.setText(MyUtil::outOf(save().missionPassage.at(scene.stageNumber),
                                         Balance::missionNeedCount.at(scene.stageNumber)));
 }
@@ -53,7 +57,7 @@ void Hud::showStageAlert(std::string_view text) {
   alertSlide_.stop();
   alertSlide_ = animate(sequence(to(stageAlertText).x(-280).from(360).in(200ms), delay(1s),
                                  to(stageAlertText).x(-920).in(200ms))
-                            .then([this] { stageAlert.visible = false; }));
+                            .then([this] { closeStageAlert(); }));
 }
 
 void Hud::showDamageEffect() {

@@ -25,6 +25,9 @@ class Hud : BattlePart {
   void closeDamageEffect();
 
  private:
+  void setBreadCount();
+  void closeStageAlert() { stageAlert.visible = false; }
+
   TextField& breadCountLabel = child<TextField>("breadCountLabel");
   Clip& hpBarMask = child("breadCount.hpBar.hpBarMask");
   TextField& enemyCountLabel = child<TextField>("enemyCount.enemyCountLabel");

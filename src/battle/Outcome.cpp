@@ -58,15 +58,17 @@ void Outcome::startWinAnimationForBoss() {
 }
 
 void Outcome::showWinAnimation() {
-  afterIfRunning(announcementTime, [this, parked = winAnimation.position()] {
-    scene.dimmer.park();
-    winAnimation.moveTo(parked);
-    main.setMainSound(Music::BossAfter);
-  });
+  afterIfRunning(announcementTime, [this] { finishWinAnimation(); });
   scene.dimmer.show(Dimmer::clear);
   winAnimation.moveTo(winPlace);
   winAnimation.child<TextField>("bossName").setText(main.picturebookArray.at(scene.stageNumber));
   playOnTop(winAnimation);
+}
+
+void Outcome::finishWinAnimation() {
+  scene.dimmer.park();
+  winAnimation.moveTo(parkedWin_);
+  main.setMainSound(Music::BossAfter);
 }
 
 void Outcome::setClearPropaty() {
@@ -79,17 +81,25 @@ void Outcome::setClearPropaty() {
     save().releaseStages.at(stageIndex) = true;
     save().releaseStageAnimation.push_back(stageIndex);
   }
-  if (const int kind = scene.definition.unlocks; kind > 0) {
-    save().releaseBreads.at(kind) = true;
-    save().releaseAnimation.push_back(kind - 1);
-  }
+  setReleaseBread();
   main.so.flush();
+}
+
+void Outcome::setReleaseBread() {
+  const int kind = scene.definition.unlocks;
+  if (kind == 0) return;
+  save().releaseBreads.at(kind) = true;
+  save().releaseAnimation.push_back(kind - 1);
 }
 
 void Outcome::noBread() {
   if (hasEnded()) return;
   endBattle();
   main.setMainSound(Music::Lose);
+  showTransitionLabelAndBackScene();
+}
+
+void Outcome::showTransitionLabelAndBackScene() {
   scene.canMoveCamera = false;
   scene.dimmer.show(Dimmer::clear);
   noMyBread.moveTo(noBreadPlace);
@@ -127,11 +137,15 @@ void Outcome::showResultView() {
 void Outcome::showResultHeader() {
   resultHeader.visible = true;
   animate(to(resultHeader).scale(1).from(1.3).in(200ms).ease(backOut).then([this] {
-    resultHeader.startCountUp({.flour = save().flour - firstFlour,
-                               .money = save().money - firstMoney,
-                               .firstBreadCount = firstBreadCount,
-                               .currentBreadCount = static_cast<int>(scene.swarm.breads.size())});
+    finishShowResultHeader();
   }));
+}
+
+void Outcome::finishShowResultHeader() {
+  resultHeader.startCountUp({.flour = save().flour - firstFlour,
+                             .money = save().money - firstMoney,
+                             .firstBreadCount = firstBreadCount,
+                             .currentBreadCount = static_cast<int>(scene.swarm.breads.size())});
 }
 
 void Outcome::finishShowResultView() {
@@ -142,8 +156,12 @@ void Outcome::closeResultView() {
   resultView.x = parkedResultX;
   if (scene.stageNumber == lastStage && scene.bossFight.isBeaten()) {
     main.toEnding();
-    return;
+  } else {
+    toIncrease();
   }
+}
+
+void Outcome::toIncrease() {
   main.toIncrease();
   save().myBreads.clear();
   main.so.flush();

@@ -31,12 +31,18 @@ class Outcome : BattlePart {
 
  private:
   void showWinAnimation();
+  void finishWinAnimation();
   void setClearPropaty();
+  void setReleaseBread();
+  void showTransitionLabelAndBackScene();
   ResultKind resultKind() const;
   void showResultHeader();
+  void finishShowResultHeader();
   void closeResultView();
+  void toIncrease();
 
   Clip& winAnimation = child("winAnimation");
+  const Point parkedWin_ = winAnimation.position();
   Clip& noMyBread = child("noMyBread");
   Clip& resultView = child("resultView");
   Clip& closeButton = resultView.child("closeButton");

@@ -37,21 +37,25 @@ void Pickups::setMaterialItem() {
 
 void Pickups::checkContacts() {
   for (auto item = battleItems.begin(); item != battleItems.end();) {
-    const bool reached = scene.swarm.touches(*item->getAria);
-    if (reached) take(*item);
-    item = reached ? battleItems.erase(item) : item + 1;
+    item = checkContactItem(*item) ? battleItems.erase(item) : item + 1;
   }
   for (auto bag = materialItems.begin(); bag != materialItems.end();) {
-    const bool reached = scene.swarm.touches(*bag->clip);
-    if (reached) take(*bag);
-    bag = reached ? materialItems.erase(bag) : bag + 1;
+    bag = checkContactMaterialItem(*bag) ? materialItems.erase(bag) : bag + 1;
   }
 }
 
-void Pickups::take(const Bag& bag) {
+bool Pickups::checkContactMaterialItem(const Bag& bag) {
+  if (!scene.swarm.touches(*bag.clip)) return false;
   playSE("getItemSound");
   scene.rewards.showGettingMaterial(*bag.clip, bag.grams);
   if (materialItems.size() == 1) scene.hud.showStageAlert("すべての小麦粉を回収した！");
+  return true;
+}
+
+bool Pickups::checkContactItem(const Item& item) {
+  if (!scene.swarm.touches(*item.getAria)) return false;
+  take(item);
+  return true;
 }
 
 void Pickups::take(const Item& item) {
@@ -82,10 +86,14 @@ bool Pickups::useItemAt(Point finger) {
   if (!item || item->touchable == Touchable::No || !item->stageBounds().contains(finger)) {
     return false;
   }
-  adaptItem(havingItem->number);
-  item->removeFromParent();
-  havingItem.reset();
+  onItem();
   return true;
+}
+
+void Pickups::onItem() {
+  adaptItem(havingItem->number);
+  havingItem->clip->removeFromParent();
+  havingItem.reset();
 }
 
 void Pickups::adaptItem(ItemKind number) {
@@ -100,10 +108,12 @@ void Pickups::adaptItem(ItemKind number) {
 void Pickups::showItemEffectBig(Clip& effect) {
   effect.moveTo(screenCentre);
   playOnTop(effect);
-  after(effect.duration(), [this, &effect] {
-    effect.x = parkedEffectX;
-    attackupEffectBig.visible = barrierEffectBig.visible = false;
-  });
+  after(effect.duration(), [this, &effect] { closeItemEffectBig(effect); });
+}
+
+void Pickups::closeItemEffectBig(Clip& effect) {
+  effect.x = parkedEffectX;
+  attackupEffectBig.visible = barrierEffectBig.visible = false;
 }
 
 void Pickups::removeAllItems() {

@@ -39,11 +39,15 @@ class Pickups : BattlePart {
   };
 
   void setMaterialItem();
+  /// These two say whether a unit has picked it up.
+  bool checkContactItem(const Item& item);
+  bool checkContactMaterialItem(const Bag& bag);
   void take(const Item& item);
-  void take(const Bag& bag);
   void onSetItem(const Item& item);
+  void onItem();
   void adaptItem(ItemKind number);
   void showItemEffectBig(Clip& effect);
+  void closeItemEffectBig(Clip& effect);
 
   std::vector<Item> battleItems;
   std::vector<Bag> materialItems;

@@ -13,10 +13,10 @@ constexpr auto slideTime = 300ms;
 }  // namespace
 
 void Questions::start(Listeners& listeners) {
-  // A pop-up in motion is neither answered nor replaced: it could end up off the screen, halted.
+  // A pop-up that is sliding away has been answered already.
   const auto onTap = [&](Clip& button, void (Questions::*handler)()) {
-    listeners += button.onTap([this, handler] {
-      if (slide_.isPlaying()) return;
+    listeners += button.onTap([this, &button, handler] {
+      if (&button != &stageSelectButton && !(asked_ && button.isWithin(*asked_))) return;
       playSE("buttonSound");
       (this->*handler)();
     });
@@ -26,10 +26,12 @@ void Questions::start(Listeners& listeners) {
   onTap(popupView1.child("OKButton"), &Questions::onOKButton);
   onTap(popupView1.child("cancelButton"), &Questions::onCancelBossButton);
   onTap(stageSelectButton, &Questions::onStageSelectButton);
-  listeners += gotoBossButton.onTap([this] {
-    scene.arena.transitionBossAria();
-    playSE("buttonSound");
-  });
+  listeners += gotoBossButton.onTap([this] { onBossButton(); });
+}
+
+void Questions::onBossButton() {
+  scene.arena.transitionBossAria();
+  playSE("buttonSound");
 }
 
 void Questions::allowLeaving(bool allowed) {
@@ -45,7 +47,7 @@ void Questions::setGotoBossButton() {
 
 void Questions::askToGoBoss() {
   showPopupView(popupView0);
-  slide_ = animate(to(popupView0).y(screenCentre.y).from(parkedY).in(slideTime));
+  slideOf(popupView0) = animate(to(popupView0).y(screenCentre.y).from(parkedY).in(slideTime));
 }
 
 void Questions::onGoBossButton() {
@@ -78,6 +80,8 @@ void Questions::onCancelBossButton() {
 
 void Questions::showPopupView(Clip& popup) {
   asked_ = &popup;
+  // It may still be on its way out from the last time, and would halt the game out of sight.
+  slideOf(popup).stop();
   scene.dimmer.show(Dimmer::light);
   popup.raise();
   scene.canMoveBread = false;
@@ -94,9 +98,13 @@ void Questions::closePopupview() {
 void Questions::putAway() {
   Clip* popup = std::exchange(asked_, nullptr);
   if (!popup) return;
-  slide_.stop();
-  slide_ = animate(to(*popup).y(parkedY).from(leapY).in(slideTime).then(
-      [this] { scene.bossFight.resumeWeapons(); }));
+  slideOf(*popup).stop();
+  slideOf(*popup) = animate(
+      to(*popup).y(parkedY).from(leapY).in(slideTime).then([this] { finishClosePopupView(); }));
+}
+
+void Questions::finishClosePopupView() {
+  if (!asked_) scene.bossFight.resumeWeapons();
 }
 
 }  // namespace tolvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "battle/BattlePart.h"
 
 namespace tolvane {
@@ -27,16 +29,19 @@ class Questions : BattlePart {
   void onStageSelectButton();
   void onOKButton();
   void onCancelBossButton();
+  void onBossButton();
 
   void showPopupView(Clip& popup);
   void closePopupview();
+  void finishClosePopupView();
+  Tween& slideOf(const Clip& popup) { return slides_[&popup == &popupView0 ? 0 : 1]; }
 
   Clip& popupView0 = child("popupView0");
   Clip& popupView1 = child("popupView1");
   Clip& gotoBossButton = child("gotoBossButton");
   /// The pop-up that waits for its answer, if any.
   Clip* asked_ = nullptr;
-  Tween slide_;
+  std::array<Tween, 2> slides_;
 };
 
 }  // namespace tolvane

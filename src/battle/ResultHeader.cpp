@@ -16,6 +16,8 @@ constexpr int commentEndFrame = 13;
 
 void ResultHeader::_ini(Main& owner, const std::function<void()>& finishCountUp) {
   main = &owner;
+  loseTitle->name = "loseTitle";
+  resultTitle->name = "resultTitle";
   resultLastBreadCount.visible = false;
   myBreadSection.alpha = 0;
   starEffect.removeFromParent();
@@ -33,15 +35,15 @@ void ResultHeader::setKind(ResultKind kind, int bonus) {
     bossFlour.gotoAndPlay(1);
     return;
   }
-  setTitle(kind == ResultKind::Lose ? "LoseTitleImage" : "ResultTitle");
+  setTitle(kind == ResultKind::Lose ? loseTitle : resultTitle);
   myBreadSection.visible = isDefeat();
   myBreadSection.child<TextField>("myBreadTextBody").setText("で敗北した…");
 }
 
-void ResultHeader::setTitle(std::string_view bitmapName) {
+void ResultHeader::setTitle(const std::shared_ptr<Picture>& title) {
   Clip& holder = child("resultHeaderTitle");
   holder.children().front()->removeFromParent();
-  holder.addChild(stage().makeBitmap(bitmapName)).moveCentreTo({0, 0});
+  holder.addChild(title).moveCentreTo({0, 0});
 }
 
 void ResultHeader::startCountUp(const Totals& totals) {

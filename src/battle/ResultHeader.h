@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "runtime/Stage.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/TextField.h"
 
@@ -55,7 +56,7 @@ class ResultHeader : public Clip {
     std::function<void()> finish;
   };
 
-  void setTitle(std::string_view bitmapName);
+  void setTitle(const std::shared_ptr<Picture>& title);
   void rollFlour();
   void rollMoney();
   void rollRows();
@@ -77,6 +78,9 @@ class ResultHeader : public Clip {
   Clip& starEffect = child("starEffect");
   Clip& winComment = child("resultHeaderComment.winComment");
   Clip& loseComment = child("resultHeaderComment.loseComment");
+
+  const std::shared_ptr<Picture> loseTitle = stage().makeBitmap("LoseTitleImage");
+  const std::shared_ptr<Picture> resultTitle = stage().makeBitmap("ResultTitle");
 
   Main* main = nullptr;
   Totals totals_;

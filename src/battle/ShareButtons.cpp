@@ -13,10 +13,13 @@ ShareButtons::ShareButtons(FieldScene& owner) : BattlePart(owner) {
 }
 
 void ShareButtons::start(Listeners& listeners) {
+  listeners += child("talk.tweetButton").onTap([this] { onTalkTweetButton(); });
   listeners +=
-      child("talk.tweetButton").onTap([this] { gotoTweetView(scene.talkBox.quotation()); });
-  listeners +=
-      child("resultView.resultHeader.tweetButton").onTap([this] { gotoTweetView(resultText()); });
+      child("resultView.resultHeader.tweetButton").onTap([this] { onResultTweetButton(); });
+}
+
+void ShareButtons::onTalkTweetButton() {
+  gotoTweetView(scene.talkBox.quotation());
 }
 
 std::string ShareButtons::resultText() const {

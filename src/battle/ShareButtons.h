@@ -15,6 +15,8 @@ class ShareButtons : BattlePart {
   void start(Listeners& listeners);
 
  private:
+  void onTalkTweetButton();
+  void onResultTweetButton() { gotoTweetView(resultText()); }
   std::string resultText() const;
   void gotoTweetView(std::string text);
 };

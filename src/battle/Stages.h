@@ -25,7 +25,7 @@ struct StageDefinition {
     int money;
   };
 
-  /// Begins the names of the stage's scene, field and arena.
+  /// Begins the names of the stage's field and arena.
   std::string_view word;
   Music music;
   /// How many bags hold 10, 20 and 30 g.

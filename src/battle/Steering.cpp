@@ -63,7 +63,7 @@ void Steering::leadTo(Point target) {
 }
 
 void Steering::followFinger() {
-  if (onTouch) touchPoint1 = onField(lastTouchPoint1);
+  if (onTouch) setMovePosition(lastTouchPoint1);
 }
 
 Point Steering::onField(Point finger) const {

@@ -30,6 +30,7 @@ class Steering : BattlePart {
  private:
   void onTouchBegin(Point finger);
   void onTouchMove(Point finger);
+  void setMovePosition(Point finger) { touchPoint1 = onField(finger); }
   void withoutTouch();
   Point onField(Point finger) const;
 

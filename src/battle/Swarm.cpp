@@ -106,6 +106,10 @@ void Swarm::move(Point target) {
   } else {
     moveBread(leaderBread->position());
   }
+  moveLeaderBread(target);
+}
+
+void Swarm::moveLeaderBread(Point target) {
   stepToward(*leaderBread, target, breads.front()->speed);
 }
 

@@ -52,6 +52,7 @@ class Swarm : BattlePart {
   /// Lifts the first few units and the marker over the foes. The rest stay behind them, or a full
   /// swarm would bury its foe and the foe's gauge.
   void raiseFrontRank(int units);
+  void moveLeaderBread(Point target);
   void moveBread(Point centre);
   void walkToSlot(Bread& bread, Point slot);
   void moveToRockOnEnemy(const Enemy& target);

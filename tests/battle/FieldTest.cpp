@@ -198,6 +198,30 @@ TEST(Field, PlayGoesOnAfterDecliningTheBoss) {
   EXPECT_TRUE(game.pointOf("stageSelectButton"));
 }
 
+TEST(Field, TheBossQuestionCanBeAnsweredWhileItSlidesIn) {
+  TestBattle game({});
+  game.player.begin();
+  game.player.hunt([&] { return game.save().missionClear[0]; });
+  game.wait(5s);
+  game.tap("missionOverlay");
+  game.wait(250ms);
+  game.tap("popupView0.goBossButton");
+  game.wait(3s);
+  EXPECT_TRUE(game.shown("talk"));
+  EXPECT_FALSE(game.shown("popupView0"));
+}
+
+TEST(Arena, ItTakesTheFieldsPlaceAndKeepsItsOwnName) {
+  TestBattle game({.stage = lastStage, .prepare = meetAllMissions});
+  EXPECT_EQ(game.battle.className(), "FifteenFieldScene");
+  EXPECT_FALSE(game.shown("bossAria.boss"));
+  game.goToArena();
+  EXPECT_TRUE(game.shown("bossAria.boss"));
+  EXPECT_EQ(game.lookUp("bossAria"), game.lookUp("field"));
+  EXPECT_EQ(game.pathOf(game.find("leaderBread")), "field.leaderBread");
+  EXPECT_EQ(game.find("backField").className(), "FifteenField");
+}
+
 TEST(Arena, TheBossEntersSilentlyInTheBodyOfItsSavedHP) {
   for (const auto& [hp, body] : {std::pair{676, "BossAction0_0"},
                                  {675, "BossAction0_1"},

@@ -95,8 +95,10 @@ TEST(Interruption, TheLeaveQuestionHoldsAFallingWeaponUp) {
   game.tap("stageSelectButton");
   game.wait(10s);
   game.tap("popupView1.OKButton");
-  // While it slides away it cannot be asked again, or it would halt the game out of sight.
+  // Asked again while it slides away, it stays, and the weapon with it.
   game.tap("stageSelectButton");
+  game.wait(10s);
+  game.tap("popupView1.OKButton");
   game.wait(1290ms);
   EXPECT_EQ(game.stage().frameRate(), 24);
   EXPECT_EQ(game.timesHeard("FallDown0"), 0);

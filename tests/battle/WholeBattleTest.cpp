@@ -1,5 +1,6 @@
 // Battles played from end to end by touch alone, and what each leaves in the save.
 
+#include <algorithm>
 #include <map>
 
 #include "TestBattle.h"
@@ -47,6 +48,20 @@ TEST(WholeBattle, WinningTheFirstStageUnlocksAKindAndLeadsHome) {
   EXPECT_EQ(stored.stockBreads[1], left);
   EXPECT_THAT(stored.myBreads, IsEmpty());
   EXPECT_EQ(game.nextScene(), SceneId::Increase);
+}
+
+TEST(WholeBattle, EachPhaseOfAWinIsHeardInTurn) {
+  TestBattle game({.units = 25});
+  game.events();
+  ASSERT_TRUE(game.player.playStage());
+  const std::vector<std::string> marks{
+      "StartMissionSound", "RemoveEnemySound", "MissionClearSound", "Siren",
+      "BossBattleBGM",     "BossDamageSound",  "RemoveEnemySound",  "BossClearBGM",
+      "BossAfterBGM",      "ResultBGM",        "StarSound"};
+  auto heard = game.sounds();
+  std::erase_if(heard, [&](const auto& sound) { return std::ranges::count(marks, sound) == 0; });
+  heard.erase(std::ranges::unique(heard).begin(), heard.end());
+  EXPECT_EQ(heard, marks);
 }
 
 TEST(WholeBattle, TheLastBossIsWornDownOverSeveralPartiesAndThenStandsAgain) {

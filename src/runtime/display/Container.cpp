@@ -35,6 +35,7 @@ void Container::removeChild(DisplayObject& child) {
 DisplayObject* Container::find(std::string_view path) const {
   const auto dot = path.find('.');
   DisplayObject* first = findNamed(path.substr(0, dot));
+  if (!first) first = keptAs(path.substr(0, dot));
   if (dot == std::string_view::npos) return first;
   const auto* inner = dynamic_cast<const Container*>(first);
   return inner ? inner->find(path.substr(dot + 1)) : nullptr;

@@ -44,6 +44,9 @@ class Container : public DisplayObject {
   void drawSelf(const Paint& paint, DrawList& list) const override;
   DisplayObject* hitSelf(Point point) override;
   void collectPlaying(std::vector<std::shared_ptr<Clip>>& clips) override;
+  /// Lets a path go through something that a subclass keeps under this name, although it is no
+  /// child or bears another name as one.
+  virtual DisplayObject* keptAs(std::string_view /*fieldName*/) const { return nullptr; }
   /// Where a missing child would have to be mended.
   virtual std::string place() const { return className(); }
 
