@@ -7,10 +7,19 @@
 #include "Page.h"
 #include "desktop/Folders.h"
 
-namespace {
-
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer is slow and reserves terabytes, so it has to watch the memory itself.
+constexpr rlim_t mostCpuSeconds = 10;
+constexpr rlim_t mostMemory = RLIM_INFINITY;
+extern "C" const char* __asan_default_options() {
+  return "hard_rss_limit_mb=800";
+}
+#else
 constexpr rlim_t mostCpuSeconds = 4;
-[[maybe_unused]] constexpr rlim_t mostMemory = 400 << 20;
+constexpr rlim_t mostMemory = 400 << 20;
+#endif
+
+namespace {
 
 void limit(int resource, rlim_t most) {
   const rlimit both{most, most};
@@ -19,20 +28,11 @@ void limit(int resource, rlim_t most) {
 
 }  // namespace
 
-#ifdef __SANITIZE_ADDRESS__
-/// The sanitizer reserves terabytes, so it has to watch the memory itself.
-extern "C" const char* __asan_default_options() {
-  return "hard_rss_limit_mb=800";
-}
-#endif
-
 int main() {
   using namespace tolvane;
   limit(RLIMIT_CORE, 0);
   limit(RLIMIT_CPU, mostCpuSeconds);
-#ifndef __SANITIZE_ADDRESS__
   limit(RLIMIT_DATA, mostMemory);
-#endif
   try {
     send(STDIN_FILENO, renderPage(receiveSource(STDIN_FILENO), Fonts(findAssets())));
     return 0;
