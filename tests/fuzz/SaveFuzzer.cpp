@@ -20,6 +20,14 @@ std::string withChecksum(std::string bytes) {
   return bytes;
 }
 
+std::string bodyOfARealSave() {
+  Object save = SaveData::firstRunDefaults();
+  save["myBreads"] = Value::List(Balance::totalMyBread, 1);
+  save["releaseAnimation"] = save["releaseStageAnimation"] = Value::List{1, 2};
+  const std::string bytes = encodeObject(save).value();
+  return bytes.substr(0, bytes.size() - withChecksum("").size());
+}
+
 bool upTo(double highest, double value) {
   return value >= 0 && value <= highest;
 }
@@ -85,4 +93,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tolvane::checkFile(bytes);
   tolvane::checkFile(tolvane::withChecksum(bytes));
   return 0;
+}
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t room);
+
+/// Now and then starts over from a real save: from nothing, a key with a list is hardly ever hit.
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
+                                               std::size_t room, unsigned seed) {
+  if (seed % 64 == 0) {
+    static const std::string real = tolvane::bodyOfARealSave();
+    size = real.copy(reinterpret_cast<char*>(data), room);
+  }
+  return LLVMFuzzerMutate(data, size, room);
 }
