@@ -50,6 +50,8 @@ struct Placement {
     TextStyle style;
     std::string content;
     bool html;
+    /// "file:line"
+    std::string place;
   };
   struct OfClip {
     const Symbol* symbol;

@@ -115,7 +115,8 @@ decltype(Placement::what) SymbolReader::readContent(AttributeReader& attributes,
     return Placement::OfBox{readArea(attributes), attributes.color("color")};
   if (element.tag == "text") {
     return Placement::OfText{readArea(attributes), readTextStyle(attributes),
-                             replaceAll(element.text, "\\n", "\n"), attributes.flag("html", false)};
+                             replaceAll(element.text, "\\n", "\n"), attributes.flag("html", false),
+                             element.place};
   }
   if (element.tag == "clip")
     return Placement::OfClip{&symbol(attributes.text("symbol"), attributes)};
