@@ -7,20 +7,13 @@
 #include "bakery/Slide.h"
 #include "bakery/Stacking.h"
 #include "runtime/display/TextField.h"
+#include "screens/Portraits.h"
 #include "shell/Main.h"
 
 namespace tolvane {
 namespace {
 
 constexpr double restY = 1272.95;
-
-void replaceIcon(Clip& alert, int stageIndex) {
-  Clip& old = alert.child("stageIcon");
-  Clip& icon = old.parent()->addChild(alert.stage().make("StageIcon" + std::to_string(stageIndex)));
-  icon.name = old.name;
-  icon.moveTo(old.position());
-  old.removeFromParent();
-}
 
 }  // namespace
 
@@ -46,7 +39,8 @@ void Alerts::announceStage() {
   cleared.erase(cleared.begin());
 
   Clip& alert = scene_.newStageAlertView;
-  replaceIcon(alert, opened);
+  replacePicture(alert.child("stageIcon"),
+                 *alert.stage().make("StageIcon" + std::to_string(opened)));
   alert.child<TextField>("stageNameText").setText(scene_.main.bossNameTextArray.at(opened));
   open(alert);
 }
