@@ -122,5 +122,21 @@ TEST(Panels, BlockThePagesUntilTheyCloseAndGoBackWhereTheyCameFrom) {
   }
 }
 
+TEST(Panels, TheAppWallCoversEveryPageUntilItIsClosed) {
+  Bakery game;
+  for (const Page page : {Page::Field, Page::Kitchen, Page::Oven}) {
+    game.player.turnTo(page);
+    game.events();
+    game.tap("myAppButton");
+    EXPECT_THAT(game.sounds(), ElementsAre("ButtonSound"));
+    EXPECT_FALSE(game.pointOf("/increaseScene"));
+
+    game.tap("/ad_appJisha.close_btn");
+    game.wait(300ms);
+    EXPECT_TRUE(game.pointOf("publishButton"));
+    EXPECT_EQ(game.page(), page);
+  }
+}
+
 }  // namespace
 }  // namespace tolvane

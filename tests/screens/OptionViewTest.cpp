@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "support/StoryReader.h"
 #include "support/TestGame.h"
 
 namespace tolvane {
@@ -52,15 +53,38 @@ TEST(OptionView, SwitchesAreShownAndStoredAtOnce) {
   EXPECT_EQ(mute.currentFrame(), 1);
 }
 
-TEST(OptionView, LeadsToTheReviewPageAndTheOpening) {
+TEST(OptionView, LeadsToTheReviewPage) {
   OpenPanel game({}, {.options = {.apiHost = "api.test"}});
   game.tap("optionView.reviewIcon");
   EXPECT_THAT(game.events().back().subject, HasSubstr("/review.php"));
+}
 
-  game.tap("optionView.opedButton.opButton");
-  game.awaitStart();
-  EXPECT_EQ(game.main().opNumber, 2);
-  EXPECT_EQ(game.sceneName(), "openingScene");
+TEST(OptionView, EitherReplayFromEitherSceneIsToldWholeAndEndsOnTheMap) {
+  for (const SceneId host : {SceneId::Increase, SceneId::StageSelect}) {
+    for (const auto& [button, firstPart, lastPart] :
+         {std::tuple{"opButton", "op1", "op2"}, {"edButton", "ed", "ed"}}) {
+      SCOPED_TRACE(button);
+      TestGame game(host, [](SaveData& save) { save.ed = true; });
+      game.tap("settingButton");
+      game.wait(600ms);
+      game.events();
+      game.tap(std::string("optionView.opedButton.") + button);
+      EXPECT_THAT(game.sounds(), testing::IsEmpty());
+      game.awaitCurtain();
+      EXPECT_TRUE(game.pointOf("skipButton"));
+
+      std::vector<std::string> pausedIn;
+      while (const Clip* story = StoryReader(game).awaitPause()) {
+        pausedIn.push_back(story->name);
+        game.tap(story->name);
+      }
+      ASSERT_FALSE(pausedIn.empty());
+      EXPECT_EQ(pausedIn.front(), firstPart);
+      EXPECT_EQ(pausedIn.back(), lastPart);
+      game.awaitCurtain();
+      EXPECT_EQ(game.sceneName(), "stageSelectScene");
+    }
+  }
 }
 
 TEST(OptionView, ReplaysTheEndingOnlyOnceItHasBeenSeen) {
@@ -76,9 +100,6 @@ TEST(OptionView, ReplaysTheEndingOnlyOnceItHasBeenSeen) {
   game.tap("settingButton");
   game.wait(600ms);
   EXPECT_EQ(game.find(button).tint, ColorTransform{});
-  game.tap(button);
-  game.awaitStart();
-  EXPECT_EQ(game.sceneName(), "endingScene");
 }
 
 TEST(OptionView, OnIosTheOtherIconsCloseTheGapOfThePushSwitch) {

@@ -32,6 +32,12 @@ void firstTime(SaveData& save) {
   save.tutorialStock = false;
 }
 
+std::vector<int> kindsOnTheField(Harness& game) {
+  std::vector<int> kinds;
+  for (const Bread* bread : game.every<Bread>()) kinds.push_back(bread->number);
+  return kinds;
+}
+
 TEST(PartyPicker, SendsExactlyThePickedPartyIntoBattle) {
   InPicker game({{1, 30}, {2, 2}, {9, 5}});
   game.player.pick({{1, 3}, {2, 2}});
@@ -39,10 +45,7 @@ TEST(PartyPicker, SendsExactlyThePickedPartyIntoBattle) {
   EXPECT_EQ(game.sceneName(), "firstFieldScene");
   EXPECT_THAT(game.stored().myBreads, testing::ElementsAre(2, 2, 1, 1, 1));
   EXPECT_EQ(game.stored().stockBreads[1], 30);
-
-  std::vector<int> kinds;
-  for (const Bread* bread : game.every<Bread>()) kinds.push_back(bread->number);
-  EXPECT_THAT(kinds, testing::UnorderedElementsAre(2, 2, 1, 1, 1));
+  EXPECT_THAT(kindsOnTheField(game), testing::UnorderedElementsAre(2, 2, 1, 1, 1));
 }
 
 TEST(PartyPicker, OffersTheUnlockedKindsAndTheSavedPartyWithinTheStock) {
@@ -138,7 +141,9 @@ TEST(PartyPicker, ANewPlayerGetsFromTheLaunchIntoTheFirstStageByTouchAlone) {
   game.awaitCurtain();
   MapPlayer(game).enterStage(0);
   EXPECT_EQ(game.sceneName(), "firstFieldScene");
-  EXPECT_EQ(game.every<Bread>().size(), 25);
+  const std::vector<int> jamBreads(25, 1);
+  EXPECT_EQ(kindsOnTheField(game), jamBreads);
+  EXPECT_EQ(game.stored().myBreads, jamBreads);
 }
 
 TEST(PartyPicker, ShowsNoTutorialThatCouldNotBeLeft) {

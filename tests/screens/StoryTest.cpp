@@ -154,5 +154,22 @@ TEST(Ending, RestsOnItsLastPageAndCanBeSkippedOnlyOnceSeen) {
   EXPECT_EQ(game.sceneName(), "stageSelectScene");
 }
 
+TEST(Ending, CutsOffAShimmerThatStillSoundsAfterTheSunrise) {
+  for (const auto& [frame, cutOff] : {std::pair{294, false}, {295, true}}) {
+    TestGame game(SceneId::Ending);
+    Clip& story = game.find("ed");
+    story.gotoAndPlay(frame - 1);
+    game.main().soundMaster.playSE("shineSound");
+    game.waitFrames(1);
+    ASSERT_EQ(story.currentFrame(), frame);
+
+    // Only what is still sounding is heard again after an interruption.
+    game.deactivate();
+    game.events();
+    game.activate();
+    EXPECT_EQ(std::ranges::count(game.sounds(), "E6Sound"), cutOff ? 0 : 1);
+  }
+}
+
 }  // namespace
 }  // namespace tolvane
