@@ -191,7 +191,7 @@ TEST_F(Typesetting, TheLongestTextsThatTheCodeWritesFit) {
       {{"StageSelectScene", "clearStageText"}, "１４/１５"},
       {{"StageSelectScene", "missionProcessText"}, progress + "\n１０/１０"},
       {{"StageSelectScene", "countText"}, "１００"},
-      {{"StageSelectScene", "maxText"}, "１００"},
+      {{"StageSelectScene", "maxText"}, "９９９"},
       {{"StageSelectScene", "totalText"}, "１００"},
       {{"OptionView", "totalBreadText"}, "９９９９９９　個"},
   };
