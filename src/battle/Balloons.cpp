@@ -1,5 +1,7 @@
 #include "battle/Balloons.h"
 
+#include <algorithm>
+
 #include "battle/FieldScene.h"
 #include "shell/Main.h"
 
@@ -31,7 +33,14 @@ void Balloons::countTowardChatter() {
 void Balloons::showFukidashi(const DisplayObject& unit) {
   const auto balloon = std::move(fukidashiList.front());
   fukidashiList.pop_front();
-  show(balloon, main.breadText1Array, unit.position() + scene.field->position() - Point{0, 40});
+  Point place = unit.position() + scene.field->position() - Point{0, 40};
+  // One that an edge of the screen would cut moves in, so that it can be read.
+  balloon->setScale(1);
+  const double margin = balloon->width() / 2;
+  if (place.x > -margin && place.x < Stage::width + margin) {
+    place.x = std::clamp(place.x, margin, Stage::width - margin);
+  }
+  show(balloon, main.breadText1Array, place);
   scene.frontImportantObject();
 }
 

@@ -77,6 +77,26 @@ TEST(Field, AFullSwarmDoesNotBuryItsFoe) {
   EXPECT_LT(layers.end() - enemy, 15);
 }
 
+TEST(Field, AFullSwarmChattersEvery13FramesAndWithinTheScreen) {
+  TestBattle game({.units = 100});
+  game.clearTheWay();
+  game.player.begin();
+  game.player.steerTo({40, 480});
+  const auto newestOpens = [&] {
+    const auto balloons = game.every("Fukidashi");
+    return !balloons.empty() && balloons.back()->scaleX == 0;
+  };
+  game.framesUntil(newestOpens);
+  for (int round = 0; round < 20; ++round) {
+    game.waitFrames(12);
+    EXPECT_EQ(game.framesUntil(newestOpens), 1);
+    for (const DisplayObject* balloon : game.every("Fukidashi")) {
+      const Rect area = balloon->stageBounds();
+      EXPECT_TRUE(balloon->scaleX != 1 || area.left > -1 || area.right() < 1) << area.left;
+    }
+  }
+}
+
 TEST(Field, ThePointerShowsTheWayToTheNearestEnemyOutOfSight) {
   TestBattle game({});
   game.clearTheWay();
