@@ -6,7 +6,6 @@
 
 #include "bakery/IncreaseScene.h"
 #include "bakery/Stacking.h"
-#include "runtime/device/Clock.h"
 #include "shell/Main.h"
 #include "shell/MyUtil.h"
 
@@ -97,7 +96,7 @@ void PowerUpScene::update(PowerUpButton& button) {
 
   const double due = save().cookWaitingTimes.at(button.number);
   if (due == 0 || button.collecting) return button.show(State::Idle);
-  const double left = due - std::chrono::duration<double>(stage().device().clock.wall()).count();
+  const double left = main_->cookingSecondsLeft(button.kind());
   if (left >= 0) return button.showBatch(save().cookingBreads.at(button.number), left);
 
   const bool justFinished = button.state() == State::Processing;

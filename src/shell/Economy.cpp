@@ -18,6 +18,10 @@ int cappedSum(int amount, int gain, int cap) {
   return static_cast<int>(std::min<std::int64_t>(std::int64_t{amount} + gain, cap));
 }
 
+double inSeconds(std::chrono::duration<double> time) {
+  return time.count();
+}
+
 }  // namespace
 
 Economy::Economy(Files& files, const Clock& clock)
@@ -44,11 +48,22 @@ void Economy::setCookBread(int breadNumber, int count) {
   }
 
   const int row = breadNumber - 1;
-  const std::chrono::seconds wait((data.tutorial ? count : tutorialBatchSize) *
-                                  cookingTimes.at(row));
-  data.cookingBreads[row] = count;
-  data.cookWaitingTimes[row] = std::chrono::duration<double>(clock_.wall() + wait).count();
+  data.cookingBreads.at(row) = count;
+  data.cookWaitingTimes[row] = dueIfBegunNow(row);
   so.flush();
+}
+
+double Economy::dueIfBegunNow(int row) const {
+  const int count = so.data.tutorial ? so.data.cookingBreads.at(row) : tutorialBatchSize;
+  return inSeconds(clock_.wall() + std::chrono::seconds(count * cookingTimes.at(row)));
+}
+
+double Economy::cookingSecondsLeft(int breadNumber) {
+  const int row = breadNumber - 1;
+  double& due = so.data.cookWaitingTimes.at(row);
+  // A clock that was set back costs the batch's time once more, not all that it went back by.
+  due = std::min(due, dueIfBegunNow(row));
+  return due - inSeconds(clock_.wall());
 }
 
 void Economy::finishCookBread(int breadNumber) {
@@ -71,6 +86,8 @@ void Economy::levelUpWithBreadNumber(int breadNumber) {
 int Economy::getGrowingWheatCount() {
   const auto now = static_cast<double>(clock_.wall().count());
   const auto interval = static_cast<double>(WheatInterval.count());
+  // After the clock was set back, nothing would grow until it had caught up again.
+  so.data.lastWheatGrowTime = std::min(so.data.lastWheatGrowTime, now);
   const double overdue = now - (so.data.lastWheatGrowTime + interval);
   if (overdue <= 0) return 0;
   so.data.lastWheatGrowTime = now;

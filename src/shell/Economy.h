@@ -27,6 +27,8 @@ class Economy : public Balance {
 
   /// Starts turning `count` basic breads into a filled kind, out of the party if need be.
   void setCookBread(int breadNumber, int count);
+  /// Below 0 once the kind's batch is done.
+  double cookingSecondsLeft(int breadNumber);
   void finishCookBread(int breadNumber);
   /// Takes kind − 1. Does nothing at the top level, or without the money.
   void levelUpWithBreadNumber(int breadNumber);
@@ -37,6 +39,9 @@ class Economy : public Balance {
   void decreaseWheat(int count) { increaseWheat(-count); }
   void increaseFlour(int count);
   void increaseMoney(int count);
+
+ private:
+  double dueIfBegunNow(int row) const;
 };
 
 }  // namespace tolvane

@@ -42,6 +42,21 @@ TEST_F(EconomyTest, WheatGrowsOncePerWholeIntervalAndDropsTheRest) {
   }
 }
 
+TEST_F(EconomyTest, WheatAndBatchesGoOnAfterTheClockWasYearsAhead) {
+  data.tutorial = true;
+  data.stockBreads[0] = 10;
+  clock.jump(std::chrono::years(3));
+  economy.getGrowingWheatCount();
+  economy.setCookBread(3, 10);
+
+  clock.jump(-std::chrono::years(3));
+  EXPECT_EQ(economy.getGrowingWheatCount(), 0);
+  EXPECT_EQ(economy.cookingSecondsLeft(3), 30);
+  clock.jump(31s);
+  EXPECT_EQ(economy.getGrowingWheatCount(), 1);
+  EXPECT_EQ(economy.cookingSecondsLeft(3), -1);
+}
+
 TEST_F(EconomyTest, AmountsStopAtTheirLimitsAndFlushEvenThere) {
   data.flour = 9994;
   data.money = 999'990;
