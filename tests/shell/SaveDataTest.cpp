@@ -25,7 +25,8 @@ TEST(SaveData, BadEntriesReadAsSafeValuesAndTheRestIsKept) {
       {"myBreads", List{3, 42, -1, "x", std::nan(""), 9}},
       {"breadLevels", List{99, 4}},
       {"stockBreads", 7},
-      {"cookWaitingTimes", List{1e18, 1'700'000'000.5}},
+      {"cookingBreads", List{0, 5, 25}},
+      {"cookWaitingTimes", List{1e18, 1'700'000'000.5, 5e9}},
       {"missionPassage", List{50, 1}},
       {"bossHP", List{0, 1e9, Value::Unset{}, 12.5}},
       {"releaseAnimation", List{9, 8}},
@@ -41,7 +42,7 @@ TEST(SaveData, BadEntriesReadAsSafeValuesAndTheRestIsKept) {
   EXPECT_THAT(data.myBreads, ElementsAre(3, 9));
   EXPECT_THAT(data.breadLevels, ElementsAre(8, 4, 0, 0, 0, 0, 0, 0, 0, 0));
   EXPECT_THAT(data.stockBreads, Each(0));
-  EXPECT_THAT(std::span(data.cookWaitingTimes).first(2), ElementsAre(0, 1'700'000'000.5));
+  EXPECT_THAT(std::span(data.cookWaitingTimes).first(3), ElementsAre(0, 1'700'000'000.5, 1));
   EXPECT_THAT(std::span(data.missionPassage).first(3), ElementsAre(1, 1, 0));
   EXPECT_THAT(std::span(data.bossHP).first(5), ElementsAre(0, 2100, 3900, 12.5, 7500));
   EXPECT_THAT(std::span(data.releaseBreads).first(3), ElementsAre(true, true, false));

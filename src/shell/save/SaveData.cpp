@@ -138,6 +138,12 @@ SaveData SaveData::readFrom(const Object& object) {
   forAllKeys([&](const char* key, auto field, auto rule) {
     read(valueAt(object, key), rule, data.*field);
   });
+  // A batch that has lost its time is done, rather than gone with all its breads.
+  for (int row = 0; row < Balance::totalFilledKinds; ++row) {
+    constexpr double longAgo = 1;
+    double& due = data.cookWaitingTimes[row];
+    if (data.cookingBreads[row] > 0 && due == 0) due = longAgo;
+  }
   return data;
 }
 
