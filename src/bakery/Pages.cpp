@@ -7,6 +7,7 @@
 #include "bakery/HarvestScene.h"
 #include "bakery/IncreaseScene.h"
 #include "bakery/PowerUpScene.h"
+#include "bakery/Stacking.h"
 #include "bakery/breadsDetailView.h"
 #include "shell/Main.h"
 
@@ -110,6 +111,11 @@ void Pages::enterKitchen() {
     scene_.powerUpScene.resumeTutorial();
     scene_.closeTutorialView();
     scene_.frontImportantObject();
+  }
+  if (!scene_.main.so.data.releaseAnimation.empty()) {
+    // The reveal ends by taking the dimmer away, so no panel may open before it begins.
+    scene_.canMovePage = false;
+    scene_.dim(dimUnseen);
   }
   scene_.after(moveTime, [this] {
     if (scene_.isRunning()) scene_.powerUpScene.startShutterAnimation();

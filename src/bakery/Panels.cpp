@@ -31,6 +31,9 @@ void Panels::openSettings() {
   scene_.main.soundMaster.playSE("buttonSound");
   scene_.canShowFukidashi = false;
   scene_.canMovePage = false;
+  // Already now, or another panel could open beside it and lose the dimmer when this one closes.
+  scene_.dim(dimUnseen);
+  panel.raise();
   panel.visible = true;
   panel.setTotalBakedBreadLabel();
   settingsSlide_.stop();

@@ -122,6 +122,29 @@ TEST(Panels, BlockThePagesUntilTheyCloseAndGoBackWhereTheyCameFrom) {
   }
 }
 
+TEST(Panels, NothingOpensBesideTheSettingsWhileTheySlide) {
+  Bakery game;
+  game.tap("settingButton");
+  EXPECT_FALSE(game.pointOf("breadDetailView.detailButton"));
+  game.wait(300ms);
+  game.tap("optionView.closeButton");
+  game.wait(450ms);
+  EXPECT_FALSE(game.pointOf("breadDetailView.detailButton"));
+  game.wait(100ms);
+  EXPECT_TRUE(game.pointOf("breadDetailView.detailButton"));
+}
+
+TEST(Panels, NoneOpensOnTheWayToAReveal) {
+  Bakery game([](SaveData& save) {
+    save.releaseBreads[2] = true;
+    save.releaseAnimation = {1};
+  });
+  game.wait(600ms);
+  game.tap("newBreadAlertView.closeButton");
+  EXPECT_TRUE(game.waitUntil([&] { return game.pointOf("settingButton").has_value(); }));
+  EXPECT_THAT(game.save().releaseAnimation, IsEmpty());
+}
+
 TEST(Panels, TheAppWallCoversEveryPageUntilItIsClosed) {
   Bakery game;
   for (const Page page : {Page::Field, Page::Kitchen, Page::Oven}) {
