@@ -5,7 +5,8 @@ set -euo pipefail
 game=$1
 scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
-export ALSOFT_DRIVERS=null
+# A machine without a sound card.
+export ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=/dev/null
 
 # refused REASON COMMAND…: status 1, and one line that gives the reason.
 refused() {
@@ -16,7 +17,7 @@ refused() {
   return 1
 }
 
-"$game" --data-dir "$scratch/saves" &
+"$game" --data-dir "$scratch/saves" 2>"$scratch/errors" &
 pid=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --pid $pid)
 
@@ -32,4 +33,5 @@ cp "$game" "$scratch/bin/stray"
 refused "assets are not in" "$scratch/bin/stray" --data-dir "$scratch/other"
 
 kill -TERM $pid
-wait $pid
+wait $pid || { cat "$scratch/errors"; exit 1; }
+! grep -E 'ALSA|AL lib' "$scratch/errors"

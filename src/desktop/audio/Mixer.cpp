@@ -2,10 +2,37 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace tolvane {
+namespace {
+
+/// Drops what is written to the standard error stream while it lives.
+class MutedErrors {
+ public:
+  MutedErrors() {
+    if (kept_ < 0) return;
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  MutedErrors(const MutedErrors&) = delete;
+  MutedErrors& operator=(const MutedErrors&) = delete;
+  ~MutedErrors() {
+    dup2(kept_, STDERR_FILENO);
+    close(kept_);
+  }
+
+ private:
+  int kept_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+};
+
+}  // namespace
 
 void Mixer::Close::operator()(ALCdevice* device) const {
   alcCloseDevice(device);
@@ -17,6 +44,10 @@ void Mixer::Close::operator()(ALCcontext* context) const {
 }
 
 std::unique_ptr<Mixer> Mixer::openDevice() {
+  // Each sound system that is tried in vain complains at length, and has no switch for it. Whoever
+  // asks for OpenAL's log does want to know.
+  std::optional<MutedErrors> muted;
+  if (!std::getenv("ALSOFT_LOGLEVEL")) muted.emplace();
   return open(Output(alcOpenDevice(nullptr)), {});
 }
 
