@@ -1,7 +1,6 @@
 #include "app/Game.h"
 
 #include "app/Bindings.h"
-#include "runtime/assets/Library.h"
 #include "shell/Main.h"
 #include "shell/Scene.h"
 
@@ -17,9 +16,8 @@ Deployment deploymentOf(const Options& options) {
 
 }  // namespace
 
-Phone::Setup phoneSetup(const Options& options, const Library& library) {
-  return {
-      .model = options.model, .assetFolder = library.folder(), .dataFolder = options.dataFolder};
+Phone::Setup phoneSetup(const Options& options, const std::filesystem::path& assetFolder) {
+  return {.model = options.model, .assetFolder = assetFolder, .dataFolder = options.dataFolder};
 }
 
 Game::Game(const Device& device, const Library& library, std::uint64_t seed, const Options& options,

@@ -10,7 +10,7 @@
 namespace tolvane {
 
 /// The phone that `options` ask for.
-Phone::Setup phoneSetup(const Options& options, const Library& library);
+Phone::Setup phoneSetup(const Options& options, const std::filesystem::path& assetFolder);
 
 /// One launch of the game on a device.
 class Game {

@@ -60,7 +60,7 @@ class WindowTest : public testing::Test {
   SilentSpeaker speaker{library.folder(), clock};
   Phone phone{{.model = model, .assetFolder = library.folder(), .dataFolder = {}}, clock, speaker};
   SdlVideo video{SdlVideo::Output::Offscreen};
-  Window window{"", library.bitmap("BreadBitmap0"), model, phone.fonts()};
+  Window window{"", model, phone.fonts()};
   Stage stage{phone.device(), library, {}, 1};
   std::vector<std::string> log;
   Listeners listeners;

@@ -41,7 +41,7 @@ class Recording {
   std::unique_ptr<Mixer> opened_ = Mixer::openLoopback();
   Mixer& mixer_ = *opened_;
   OpenAlSpeaker speaker_{std::move(opened_), sharedLibrary().folder(), clock_};
-  Phone phone_{phoneSetup({}, sharedLibrary()), clock_, speaker_};
+  Phone phone_{phoneSetup({}, sharedLibrary().folder()), clock_, speaker_};
   Game game_{phone_.device(), sharedLibrary(), 1, {}};
 };
 

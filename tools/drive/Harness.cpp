@@ -20,7 +20,7 @@ Harness::Harness(Launch launch)
       online_(launch.online),
       clock_(launch.now),
       speaker_(sharedLibrary().folder(), clock_),
-      phone_(phoneSetup(options_, sharedLibrary()), clock_, speaker_) {
+      phone_(phoneSetup(options_, sharedLibrary().folder()), clock_, speaker_) {
   phone_.online().workOnlyWhenSettling();
   start();
 }

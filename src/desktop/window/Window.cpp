@@ -46,13 +46,15 @@ Bitmap squared(const Bitmap& picture) {
 
 }  // namespace
 
-Window::Window(const std::string& title, const Image& icon, const PhoneModel& model,
-               const Fonts& fonts)
+Window::Window(const std::string& title, const PhoneModel& model, const Fonts& fonts)
     : window_(open(title, model)), renderer_(*window_, fonts) {
   SDL_SetWindowMinimumSize(window_.get(), smallestSide, smallestSide);
-  SDL_SetWindowIcon(window_.get(), squared(Bitmap::load(icon.file)).surface().get());
   // Not through the renderer, which would imitate it with delays where the display has none.
   SDL_GL_SetSwapInterval(1);
+}
+
+void Window::setIcon(const Image& icon) {
+  SDL_SetWindowIcon(window_.get(), squared(Bitmap::load(icon.file)).surface().get());
 }
 
 void Window::show(const Stage& stage) {

@@ -18,8 +18,9 @@ class Stage;
 class Window {
  public:
   /// Needs a running `SdlVideo`.
-  Window(const std::string& title, const Image& icon, const PhoneModel& model, const Fonts& fonts);
+  Window(const std::string& title, const PhoneModel& model, const Fonts& fonts);
 
+  void setIcon(const Image& icon);
   /// Draws only if the picture would differ from the one on show.
   void show(const Stage& stage);
   /// Sleeps until something happens, `longest` at most, and tells the stage all that did.

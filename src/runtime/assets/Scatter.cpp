@@ -29,12 +29,13 @@ bool isGroup(const Placement& placement) {
   return clip && clip->symbol->name.empty();
 }
 
-/// The widest gap along either axis to the nearest neighbour; negative where they overlap.
+/// The widest gap along either axis to the nearest neighbour; not above 0 if it touches any.
 double roomAround(const Rect& spot, const std::vector<Rect>& taken) {
   double room = 1e9;
   for (const Rect& other : taken) {
     const Rect common = spot.intersection(other);
     room = std::min(room, -std::min(common.width, common.height));
+    if (room <= 0) break;
   }
   return room;
 }
