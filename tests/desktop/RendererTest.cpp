@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
+#include <lz4.h>
 
 #include <deque>
+#include <fstream>
 #include <functional>
 
 #include "desktop/Folders.h"
 #include "desktop/graphics/Offscreen.h"
+#include "desktop/graphics/TextureFile.h"
 #include "drive/TemporaryFolder.h"
 #include "runtime/assets/AssetError.h"
 
@@ -34,6 +37,15 @@ int count(const Bitmap& bitmap, Pixel color) {
   return count(bitmap, [color](Pixel pixel) { return pixel == color; });
 }
 
+std::string packed(const Bitmap& bitmap) {
+  const int sides[] = {bitmap.width(), bitmap.height()};
+  const int size = bitmap.bytesPerRow() * bitmap.height();
+  std::string block(LZ4_compressBound(size), '\0');
+  block.resize(LZ4_compress_default(reinterpret_cast<const char*>(bitmap.data()), block.data(),
+                                    size, LZ4_compressBound(size)));
+  return std::string(reinterpret_cast<const char*>(sides), sizeof sides) + block;
+}
+
 class RendererTest : public testing::Test {
  protected:
   const Image* picture(int size, const std::function<Pixel(int, int)>& pixelAt) {
@@ -41,9 +53,9 @@ class RendererTest : public testing::Test {
     for (int y = 0; y < size; ++y) {
       for (int x = 0; x < size; ++x) bitmap.at(x, y) = pixelAt(x, y);
     }
-    const auto file = folder.path() / (std::to_string(images.size()) + ".png");
-    bitmap.save(file);
-    return &images.emplace_back(Image{"", file, {}});
+    const auto file = folder.path() / (std::to_string(images.size()) + ".texture");
+    std::ofstream(file) << packed(bitmap);
+    return &images.emplace_back(Image{"", {}, file, {}});
   }
   const Image* plain(Pixel color) {
     return picture(16, [color](int, int) { return color; });
@@ -161,7 +173,7 @@ TEST_F(RendererTest, ReleasingKeepsOnlyWhatIsDrawnNext) {
   drawn({filling(plain(orange))});
   EXPECT_GT(renderer.textureBytes(), withOne);
 
-  std::filesystem::remove(kept->file);
+  std::filesystem::remove(kept->texture);
   renderer.releaseTextures();
   EXPECT_EQ(drawn({filling(kept)}).at(50, 50), white);
   EXPECT_EQ(renderer.textureBytes(), withOne);
@@ -170,20 +182,42 @@ TEST_F(RendererTest, ReleasingKeepsOnlyWhatIsDrawnNext) {
 TEST_F(RendererTest, StaysWithinItsBudgetByDroppingWhatWasDrawnLongestAgo) {
   const Image* constant = plain(white);
   drawn({filling(constant)});
-  std::filesystem::remove(constant->file);
+  std::filesystem::remove(constant->texture);
 
   const Image large = *picture(2048, [](int, int) { return orange; });
   for (int i = 0; i < 7; ++i) {
-    drawn({filling(&images.emplace_back(large))});
+    drawn({{ImageQuad{&images.emplace_back(large), whole, {0, 0, 2048, 2048}}, paint()}});
     EXPECT_LE(renderer.textureBytes(), Renderer::textureBudget);
     EXPECT_EQ(drawn({filling(constant)}).at(50, 50), white);
   }
 }
 
 TEST_F(RendererTest, NamesAPictureThatCannotBeRead) {
-  const Image missing{"", folder.path() / "lost.png", {}};
-  EXPECT_THAT([&] { drawn({filling(&missing)}); },
-              testing::ThrowsMessage<AssetError>(testing::HasSubstr("lost.png")));
+  const std::string sound = packed(Bitmap(16, 16));
+  const Image image{"", {}, folder.path() / "lost.texture", {}};
+  const auto isNamed = testing::ThrowsMessage<AssetError>(testing::HasSubstr("lost.texture"));
+  const auto draw = [&] { drawn({filling(&image)}); };
+  EXPECT_THAT(draw, isNamed);
+  for (const std::string& broken :
+       {sound.substr(0, 5), sound.substr(0, sound.size() - 1), "\x11" + sound.substr(1),
+        "\xff\xff\xff\x7f" + sound.substr(4)}) {
+    std::ofstream(image.texture) << broken;
+    EXPECT_THAT(draw, isNamed);
+  }
+}
+
+TEST(TextureFile, HoldsThePremultipliedPixelsOfItsPicture) {
+  for (const char* name : {"breads/kinds/plain0", "story/rooms/pantry"}) {
+    const std::string stem = findAssets() / "art" / name;
+    Bitmap expected = Bitmap::load(stem + ".png");
+    expected.premultiply();
+    const Bitmap read = readTextureFile(stem + ".texture");
+    ASSERT_EQ(std::pair(read.width(), read.height()),
+              std::pair(expected.width(), expected.height()));
+    EXPECT_TRUE(
+        std::equal(read.data(), read.data() + read.width() * read.height(), expected.data()))
+        << name;
+  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Turns the SVG drawings into textures, or into one contact sheet. See docs/assets.md."""
 
 import argparse
@@ -9,16 +9,21 @@ import math
 import os
 import pathlib
 import re
+import struct
 import subprocess
 import sys
 import tempfile
 import xml.parsers.expat
 from xml.sax.saxutils import escape, quoteattr
 
+import lz4.block
+import PIL.Image
+
 ART = pathlib.Path(__file__).resolve().parents[2] / "assets" / "art"
 SHARED = "shared.svg"
 DEFAULT_SCALE = 2
 LARGEST_TEXTURE = 4096
+BUILT_SUFFIXES = (".png", ".texture")
 NAMESPACES = 'xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"'
 NOT_INHERITED = {"id", "width", "height", "viewBox", "data-scale", "xmlns", "xmlns:xlink"}
 
@@ -142,26 +147,35 @@ def draw(picture, target):
     target.write_bytes(result.stdout)
 
 
-def draw_all(pictures, folder):
+def draw_and_pack(picture, png):
+    """Also writes the form that the game draws from; see src/desktop/graphics/TextureFile.h."""
+    draw(picture, png)
+    with PIL.Image.open(png) as image:
+        premultiplied = image.convert("RGBA").convert("RGBa")
+    block = lz4.block.compress(premultiplied.tobytes(), mode="high_compression", compression=3, store_size=False)
+    png.with_suffix(".texture").write_bytes(struct.pack("<II", *premultiplied.size) + block)
+
+
+def for_each(pictures, action, folder):
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
-        list(pool.map(lambda picture: draw(picture, folder / f"{picture.name}.png"), pictures))
+        list(pool.map(lambda picture: action(picture, folder / f"{picture.name}.png"), pictures))
 
 
 def build(art, out):
-    """Writes out/NAME.png for each picture that changed, and the index that the runtime reads."""
+    """Writes out/NAME.png and NAME.texture for each picture that changed, and the runtime's index."""
     index = out / "pictures.tsv"
     before = set(index.read_text().splitlines()) if index.exists() else set()
     rows, stale, wanted = [], [], set()
     for picture in pictures_in(sorted(art.rglob("*.svg")), art):
         digest = hashlib.sha1(picture.svg.encode()).hexdigest()
         rows.append("\t".join([picture.name, *(f"{n:g}" for n in picture.box), digest]))
-        target = out / f"{picture.name}.png"
-        wanted.add(target)
-        if rows[-1] not in before or not target.exists():
+        targets = [out / f"{picture.name}{suffix}" for suffix in BUILT_SUFFIXES]
+        wanted.update(targets)
+        if rows[-1] not in before or not all(target.exists() for target in targets):
             stale.append(picture)
     out.mkdir(parents=True, exist_ok=True)
-    draw_all(stale, out)
-    for orphan in set(out.rglob("*.png")) - wanted:
+    for_each(stale, draw_and_pack, out)
+    for orphan in {file for file in out.rglob("*") if file.suffix in BUILT_SUFFIXES} - wanted:
         orphan.unlink()
     index.write_text("".join(f"{row}\n" for row in rows))
 
@@ -186,7 +200,7 @@ def sheet(options):
         x, row_height = x + max(width, 6 * len(label)) + gap, max(row_height, height)
     with tempfile.TemporaryDirectory() as name:
         folder = pathlib.Path(name)
-        draw_all(pictures, folder)
+        for_each(pictures, draw, folder)
         (folder / "sheet.svg").write_text(
             f'<svg {NAMESPACES} width="{options.width}" height="{y + row_height + caption + gap}">'
             f'{"".join(cells)}</svg>')

@@ -38,9 +38,6 @@ std::optional<Bitmap> converted(SdlHandle<SDL_Surface> read) {
 }  // namespace
 
 Bitmap Bitmap::load(const std::filesystem::path& png) {
-  // SDL_image would set itself up on first use, but not safely from several threads.
-  [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG);
-
   std::optional<Bitmap> bitmap = converted(SdlHandle<SDL_Surface>(IMG_Load(png.c_str())));
   if (!bitmap) throw AssetError(png.string(), SDL_GetError());
   return std::move(*bitmap);
@@ -81,9 +78,12 @@ Bitmap Bitmap::halved() const {
     const Pixel* upper = &at(0, 2 * y);
     const Pixel* lower = &at(0, std::min(2 * y + 1, height_ - 1));
     Pixel* row = &half.at(0, y);
-    for (int x = 0; x < width_; x += 2) {
-      const int next = std::min(x + 1, width_ - 1);
-      *row++ = average(upper[x], upper[next], lower[x], lower[next]);
+    const std::ptrdiff_t pairs = width_ / 2;
+    for (std::ptrdiff_t x = 0; x < pairs; ++x) {
+      row[x] = average(upper[2 * x], upper[2 * x + 1], lower[2 * x], lower[2 * x + 1]);
+    }
+    if (const int last = width_ - 1; width_ % 2 != 0) {
+      row[pairs] = average(upper[last], upper[last], lower[last], lower[last]);
     }
   }
   return half;

@@ -26,7 +26,7 @@ class Bitmap {
   /// Transparent all over.
   Bitmap(int width, int height) : width_(width), height_(height), pixels_(index(0, height)) {}
 
-  /// Any thread may load. A missing or broken file is an `AssetError`.
+  /// A missing or broken file is an `AssetError`.
   static Bitmap load(const std::filesystem::path& png);
   /// Reads the bytes of a picture file in any common format.
   static std::optional<Bitmap> decode(std::string_view file);

@@ -10,12 +10,18 @@ namespace tolvane {
 namespace {
 
 constexpr Color white{255, 255, 255};
+constexpr Rect wholeTexture{0, 0, 1, 1};
 
 double scaleAcross(const Matrix& matrix) {
   return std::hypot(matrix.a, matrix.b);
 }
 double scaleDown(const Matrix& matrix) {
   return std::hypot(matrix.c, matrix.d);
+}
+
+Coverage coverageOf(const Rect& source, const Rect& area, const Matrix& toPixels) {
+  return {scaleAcross(toPixels) * area.width / source.width,
+          scaleDown(toPixels) * area.height / source.height};
 }
 
 Pixel premultiplied(Color color, const ColorTransform& transform, double alpha) {
@@ -52,7 +58,6 @@ Rect Renderer::surface() const {
 }
 
 void Renderer::draw(const DrawList& list, const Matrix& toPixels, Color background) {
-  textures_.prepare(list);
   formerBitmaps_ = std::exchange(bitmaps_, {});
   SDL_SetRenderDrawColor(renderer_.get(), background.red, background.green, background.blue, 255);
   SDL_RenderClear(renderer_.get());
@@ -63,6 +68,7 @@ void Renderer::draw(const DrawList& list, const Matrix& toPixels, Color backgrou
     std::visit([&](const auto& shape) { draw(shape, paint); }, command.shape);
   }
   batch_.flush();
+  textures_.endFrame();
 }
 
 Bitmap Renderer::read() const {
@@ -80,12 +86,10 @@ void Renderer::present() {
 }
 
 void Renderer::draw(const ImageQuad& quad, const Paint& paint) {
+  const Coverage coverage = coverageOf(quad.source, quad.area, paint.matrix);
   const auto add = [&](TextureCache::Variant variant, Pixel color) {
-    SDL_Texture* texture =
-        textures_.levels(*quad.image, variant)
-            .fitting(scaleAcross(paint.matrix) * quad.area.width / quad.source.width,
-                     scaleDown(paint.matrix) * quad.area.height / quad.source.height);
-    batch_.add({texture, quad.source, quad.area, paint.matrix, color});
+    batch_.add({textures_.texture(*quad.image, variant, coverage), quad.source, quad.area,
+                paint.matrix, color});
   };
 
   ColorTransform factors = paint.color;
@@ -105,19 +109,11 @@ void Renderer::draw(const ColorQuad& quad, const Paint& paint) {
 
 void Renderer::draw(const BitmapQuad& quad, const Paint& paint) {
   bitmaps_.insert(formerBitmaps_.extract(quad.bitmap));
-  if (!bitmaps_.contains(quad.bitmap)) {
-    std::vector<Bitmap> levels(2);
-    levels[0] = *quad.bitmap;
-    levels[1] = quad.bitmap->halved();
-    bitmaps_.try_emplace(quad.bitmap, *renderer_, levels);
-  }
-  SDL_Texture* texture = bitmaps_.at(quad.bitmap)
-                             .fitting(scaleAcross(paint.matrix) * quad.area.width,
-                                      scaleDown(paint.matrix) * quad.area.height);
-  batch_.add({texture,
-              {0, 0, 1, 1},
-              quad.area,
-              paint.matrix,
+  TextureLevels& levels = bitmaps_.try_emplace(quad.bitmap, *quad.bitmap).first->second;
+  const Coverage coverage = coverageOf(wholeTexture, quad.area, paint.matrix);
+  SDL_Texture* texture = levels.find(coverage);
+  if (!texture) texture = levels.make(*renderer_, *quad.bitmap, coverage);
+  batch_.add({texture, wholeTexture, quad.area, paint.matrix,
               premultiplied(white, paint.color, paint.alpha)});
 }
 

@@ -2,6 +2,7 @@
 
 #include "desktop/graphics/GlyphAtlas.h"
 #include "desktop/graphics/TextureCache.h"
+#include "runtime/display/DrawList.h"
 
 namespace tolvane {
 
@@ -9,7 +10,7 @@ namespace tolvane {
 class Renderer {
  public:
   /// For all textures together. Only a single frame that needs more can exceed it.
-  static constexpr std::size_t textureBudget = 120'000'000;
+  static constexpr std::size_t textureBudget = 100'000'000;
 
   Renderer(SDL_Window& window, const Fonts& fonts);
 

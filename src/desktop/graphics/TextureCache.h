@@ -1,26 +1,36 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
-#include <vector>
 
 #include "desktop/graphics/Bitmap.h"
-#include "runtime/display/DrawList.h"
+#include "runtime/assets/Image.h"
 
 namespace tolvane {
 
-/// A picture's texture at its full size and halved again and again, since smoothing looks at only
-/// two texels across and would skip the rest of a picture that is drawn small.
+/// How many pixels of the screen a whole picture would cover.
+struct Coverage {
+  double across;
+  double down;
+};
+
+/// A picture's textures: at its full size and halved again and again, since smoothing looks at only
+/// two texels across and would skip the rest of a picture that is drawn small. Most pictures are
+/// only ever drawn at one level, so each is made when it is first needed.
 class TextureLevels {
  public:
-  TextureLevels(SDL_Renderer& renderer, const std::vector<Bitmap>& levels);
+  explicit TextureLevels(const Bitmap& full) : width_(full.width()), height_(full.height()) {}
 
-  /// The level to draw when the whole picture would cover this many pixels.
-  SDL_Texture* fitting(double pixelsAcross, double pixelsDown) const;
+  /// Null if the fitting level has not been made.
+  SDL_Texture* find(Coverage coverage) const { return textures_[levelFor(coverage)].get(); }
+  SDL_Texture* make(SDL_Renderer& renderer, const Bitmap& full, Coverage coverage);
   std::size_t bytes() const { return bytes_; }
 
  private:
-  std::vector<SdlHandle<SDL_Texture>> textures_;
+  std::size_t levelFor(Coverage coverage) const;
+
+  std::array<SdlHandle<SDL_Texture>, 5> textures_;
   int width_;
   int height_;
   std::size_t bytes_ = 0;
@@ -34,13 +44,11 @@ class TextureCache {
 
   TextureCache(SDL_Renderer& renderer, std::size_t budget) : renderer_(renderer), budget_(budget) {}
 
-  /// Loads what `list` needs, and lets the least recently drawn go while over the budget.
-  void prepare(const DrawList& list);
-  /// Only for a picture of the list last prepared.
-  const TextureLevels& levels(const Image& image, Variant variant) const {
-    return entries_.at({&image, variant}).levels;
-  }
-  /// All that the next list does not need will go.
+  /// Loads it if need be, and lets the least recently drawn go while over the budget. It stays
+  /// until `endFrame` at least.
+  SDL_Texture* texture(const Image& image, Variant variant, Coverage coverage);
+  void endFrame();
+  /// All that the next frame does not draw will go.
   void release() { releasing_ = true; }
   std::size_t bytes() const { return bytes_; }
 
@@ -48,10 +56,10 @@ class TextureCache {
   using Key = std::pair<const Image*, Variant>;
   struct Entry {
     TextureLevels levels;
-    std::uint64_t lastDrawn;
+    std::uint64_t lastDrawn = 0;
   };
 
-  void load(const std::vector<Key>& keys);
+  SDL_Texture* load(const Key& key, Coverage coverage);
   void shrinkTo(std::size_t bytes);
 
   SDL_Renderer& renderer_;

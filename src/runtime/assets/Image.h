@@ -12,6 +12,8 @@ struct Image {
   std::string name;
   /// A PNG that fills `box` exactly.
   std::filesystem::path file;
+  /// The same, packed for the renderer.
+  std::filesystem::path texture;
   /// The authored size, around the picture's origin.
   Rect box;
 };

@@ -40,7 +40,8 @@ void Library::readImages() {
   std::string name;
   std::string digest;
   for (Rect box; index >> name >> box.left >> box.top >> box.width >> box.height >> digest;) {
-    images_[name] = {name, folder_ / "art" / (name + ".png"), box};
+    const std::string stem = folder_ / "art" / name;
+    images_[name] = {name, stem + ".png", stem + ".texture", box};
   }
 }
 

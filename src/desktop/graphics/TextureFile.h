@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+#include "desktop/graphics/Bitmap.h"
+
+namespace tolvane {
+
+/// A picture as the asset build packs it for drawing, which unpacks about ten times as fast as a
+/// PNG: its width and its height as little-endian 32-bit numbers, then its premultiplied pixels as
+/// one LZ4 block. A missing or broken file is an `AssetError`.
+Bitmap readTextureFile(const std::filesystem::path& file);
+
+}  // namespace tolvane
