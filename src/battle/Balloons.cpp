@@ -1,6 +1,7 @@
 #include "battle/Balloons.h"
 
 #include <algorithm>
+#include <array>
 
 #include "battle/FieldScene.h"
 #include "shell/Main.h"
@@ -11,12 +12,15 @@ namespace {
 /// Enough that one is never taken while it still shows.
 constexpr int pooledBalloons = 7;
 constexpr int framesPerTry = 13;
-constexpr Point lossPlace{320, 430};
+constexpr double chatterLift = 40;
+/// A cry takes the first of these that hides the least of the fight.
+constexpr std::array<Point, 3> lossPlaces{{{320, 430}, {320, 230}, {320, 720}}};
 
 }  // namespace
 
 Balloons::Balloons(FieldScene& owner) : BattlePart(owner) {
-  for (int count = 0; count < pooledBalloons; ++count) fukidashiList.push_back(make("Fukidashi"));
+  for (int count = 0; count < pooledBalloons; ++count)
+    fukidashiList.push_back(make("Fukidashi", "balloon"));
 }
 
 void Balloons::countTowardChatter() {
@@ -25,27 +29,43 @@ void Balloons::countTowardChatter() {
   const auto& breads = scene.swarm.breads;
   const auto drawn = random().below<std::size_t>(Balance::totalMyBread);
   const bool atEase = !scene.dimmer.isShown() && !scene.isBossBattle && !scene.isNoDamage;
-  if (!atEase || drawn >= breads.size()) return;
-  // Chatter out of a scrum would hide the fight.
-  if (breads[drawn]->attackFlagForEnemyNumbers.none()) showFukidashi(*breads[drawn]);
+  if (atEase && drawn < breads.size()) showFukidashi(*breads[drawn]);
 }
 
 void Balloons::showFukidashi(const DisplayObject& unit) {
+  Point place = unit.position() + scene.field->position() - Point{0, chatterLift};
+  // One that an edge of the screen would cut moves in; a straggler far outside goes unheard.
+  if (areaAt(place).right() < 0 || areaAt(place).left > Stage::width) return;
+  place.x = std::clamp(place.x, -shape_.left, Stage::width - shape_.right());
+  const bool talksOver = std::ranges::any_of(fukidashiList, [&](const auto& other) {
+    return other->parent() && areaAt(other->position()).meets(areaAt(place));
+  });
+  if (talksOver || fightHiddenAt(place) > 0) return;
+
   const auto balloon = std::move(fukidashiList.front());
   fukidashiList.pop_front();
-  Point place = unit.position() + scene.field->position() - Point{0, 40};
-  // One that an edge of the screen would cut moves in, so that it can be read.
-  balloon->setScale(1);
-  const double margin = balloon->width() / 2;
-  if (place.x > -margin && place.x < Stage::width + margin) {
-    place.x = std::clamp(place.x, margin, Stage::width - margin);
-  }
   show(balloon, main.breadText1Array, place);
   scene.frontImportantObject();
 }
 
+Rect Balloons::areaAt(Point place) const {
+  return {place.x + shape_.left, place.y + shape_.top, shape_.width, shape_.height};
+}
+
+double Balloons::fightHiddenAt(Point place) const {
+  double hidden = 0;
+  const auto add = [&](const Enemy* foe) {
+    const Rect part = foe->attention.stageBounds().intersection(areaAt(place));
+    if (!part.empty()) hidden += part.width * part.height;
+  };
+  std::ranges::for_each(scene.enemies.enemys, add);
+  if (scene.isBossBattle) std::ranges::for_each(scene.bossFight.bosses, add);
+  return hidden;
+}
+
 void Balloons::showHaiku() {
-  show(make("Fukidashi"), main.breadText0Array, lossPlace);
+  show(make("Fukidashi", "balloon"), main.breadText0Array,
+       std::ranges::min(lossPlaces, {}, [this](Point place) { return fightHiddenAt(place); }));
   if (!scene.mission.isMissionClear) scene.frontImportantObject();
 }
 

@@ -8,7 +8,8 @@
 
 namespace tolvane {
 
-/// What the breads say: idle chatter, and a cry for every loss.
+/// What the breads say: idle chatter, and a cry for every loss. Both keep out of the fight's way,
+/// and chatter also keeps on the screen and off other balloons.
 class Balloons : BattlePart {
  public:
   explicit Balloons(FieldScene& owner);
@@ -21,7 +22,12 @@ class Balloons : BattlePart {
   void showFukidashi(const DisplayObject& unit);
   void show(const std::shared_ptr<Clip>& balloon, const TextTable& lines, Point place);
   void closeFukidashi(Clip& balloon, const Motion& opening);
+  Rect areaAt(Point place) const;
+  /// How much of the foes and their surroundings a balloon there would cover.
+  double fightHiddenAt(Point place) const;
 
+  /// Of an open balloon, round its tip.
+  const Rect shape_ = make("Fukidashi")->bounds();
   /// The one that was shown longest ago is first.
   std::deque<std::shared_ptr<Clip>> fukidashiList;
   int fukidashiTimerCount = 0;

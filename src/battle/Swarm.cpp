@@ -21,7 +21,7 @@ constexpr double moveSpeed = 5;
 constexpr int holdFrames = 6;
 constexpr int startHoldsPerUnit = 3;
 constexpr int unitsBeforeEnemies = 4;
-constexpr int unitsBeforeBoss = 16;
+constexpr int unitsBeforeBoss = 10;
 constexpr Rect arenaEntrance{160, 550, 320, 200};
 
 /// The slots of the formation: a spiral, wider than it is tall.

@@ -1,5 +1,7 @@
 #include "battle/TalkBox.h"
 
+#include <algorithm>
+
 #include "battle/FieldScene.h"
 #include "runtime/core/Strings.h"
 #include "shell/Main.h"
@@ -10,6 +12,8 @@ namespace {
 constexpr double parkedX = 1100;
 constexpr Point rightPortrait{185, -225};
 constexpr Point leftPortrait{-185, -180};
+/// A portrait that reached further below its place would show beside the box.
+constexpr double deepestPortrait = 175;
 constexpr double rightNameX = 65;
 constexpr double leftNameX = -288;
 constexpr std::string_view heroName = "ミルチェ";
@@ -54,7 +58,7 @@ void TalkBox::setPortrait(std::shared_ptr<Clip>& slot, std::shared_ptr<Clip> por
                           Point place) {
   if (slot) slot->removeFromParent();
   slot = std::move(portrait);
-  slot->moveTo(place);
+  slot->moveTo(place.x, place.y - std::max(slot->bounds().bottom() - deepestPortrait, 0.0));
   slot->touchable = Touchable::No;
   talk.addChildAt(*slot, 0);
 }

@@ -113,6 +113,42 @@ TEST(Field, ThePointerShowsTheWayToTheNearestEnemyOutOfSight) {
   EXPECT_DOUBLE_EQ(game.find("enemyMark.fukidashi").rotation, 90);
 }
 
+TEST(Field, BalloonsKeepOnTheScreenAndOffEachOtherAndTheFight) {
+  TestBattle game({.stage = 9, .units = 100});
+  const auto openBalloons = [&] {
+    std::vector<Rect> areas;
+    for (const auto& child : game.battle.children()) {
+      const auto* clip = dynamic_cast<Clip*>(child.get());
+      if (clip && clip->scaleX == 1 && clip->name == "balloon")
+        areas.push_back(clip->stageBounds());
+    }
+    return areas;
+  };
+  game.player.begin();
+  game.clearTheWay();
+  game.down({10, 480});
+  std::size_t seen = 0;
+  for (int frame = 0; frame < 600; ++frame) {
+    game.waitFrames(1);
+    const std::vector<Rect> areas = openBalloons();
+    seen += areas.size();
+    for (const Rect& area : areas) {
+      ASSERT_TRUE(area.left >= 0 && area.right() <= Stage::width);
+      ASSERT_EQ(std::ranges::count_if(areas, [&](Rect other) { return other.meets(area); }), 1);
+    }
+  }
+  EXPECT_GT(seen, 100U);
+
+  game.up({10, 480});
+  game.enemy().setMaxHP(1'000'000);
+  game.enemy().resetStatus();
+  game.pileOnto(game.enemy());
+  game.wait(2s);
+  game.framesUntil([&] { return game.units() < 90 && !openBalloons().empty(); });
+  for (const Rect& area : openBalloons())
+    EXPECT_FALSE(area.meets(game.enemy().body->stageBounds()));
+}
+
 TEST(Field, FiveKillsAtOneBlowAllPayCountAndComeBack) {
   TestBattle game({.stage = 6, .units = 5});
   game.player.begin();
