@@ -50,7 +50,7 @@ void BossFight::bossAction() {
 }
 
 void BossFight::bossAction0() {
-  Clip& marker = scene.field->addChild(make("AttackEffect0"));
+  Clip& marker = scene.field->addChild(make("AttackEffect0", "weaponMarker"));
   marker.x = boss_->x + random().between(-weaponSpread.x, weaponSpread.x);
   marker.y = boss_->y + random().between(-weaponSpread.y, weaponSpread.y);
   Clip& weapon = scene.field->addChild(make(numbered("Boss", boss_->bossNumber)));

@@ -12,6 +12,10 @@ constexpr auto reactionTime = 250ms;
 constexpr auto patience = 10min;
 /// The part of the screen that no button or item slot shares with the touch layer.
 constexpr Rect steeringArea{10, 100, 620, 620};
+/// The camera carries a held finger on, so the marker swings about a place by nearly this much.
+constexpr double closeEnough = 50;
+/// The share of the swarm that may stay under a marker for the sake of the attack.
+constexpr double tolerableRisk = 0.4;
 
 double distance(Point from, Point to) {
   return std::hypot(to.x - from.x, to.y - from.y);
@@ -75,37 +79,84 @@ void BattlePlayer::attack(const Enemy& target) {
   holdToward(target.position());
 }
 
+bool BattlePlayer::hasReached(Point place) const {
+  return distance(battle().swarm.leaderBread->position(), place) < closeEnough;
+}
+
+void BattlePlayer::walkTo(Point place) {
+  // A new touch ends a lock-on, and reshuffles a small swarm that stands just beside the place.
+  if (battle().swarm.rockonEnemy || hasReached(place)) lift();
+  holdToward(place);
+}
+
+bool BattlePlayer::dodge() {
+  const FieldScene& scene = battle();
+  const Bread& first = *scene.swarm.breads.front();
+  const std::vector<Rect>& units = scene.swarm.bodies();
+  for (const auto& marker : scene.field->children()) {
+    // One that is still growing leaves time for another blow.
+    if (marker->name != "weaponMarker" || marker->scaleX < 1 || first.barrier()) continue;
+    const Rect danger = marker->stageBounds();
+    const auto under = std::ranges::count_if(units, [&](Rect unit) { return unit.meets(danger); });
+    if (under < tolerableRisk * std::ssize(units)) continue;
+    walkTo({danger.centre().x < screenCentre.x ? steeringArea.right() : steeringArea.left,
+            danger.centre().y < screenCentre.y ? steeringArea.bottom() : steeringArea.top});
+    return true;
+  }
+  return false;
+}
+
 void BattlePlayer::begin() {
   playUntil([this] { return !battle().isNoDamage && game_.stage().frameRate() > 0; });
 }
 
 void BattlePlayer::steerTo(Point place) {
-  const Clip& marker = *battle().swarm.leaderBread;
-  playUntil([&] { return distance(marker.position(), place) < 20 || battle().outcome.hasEnded(); },
+  playUntil([&] { return hasReached(place) || battle().outcome.hasEnded(); },
             [&] { holdToward(place); });
 }
 
-void BattlePlayer::hunt(const std::function<bool()>& done) {
+void BattlePlayer::hunt(const std::function<bool()>& done, Route route) {
   FieldScene& scene = battle();
+  const auto remoteness = [&](const DisplayObject* object) {
+    return distance(scene.swarm.leaderBread->position(), object->position());
+  };
   playUntil([&] { return done() || scene.outcome.hasEnded(); },
             [&] {
               if (scene.enemies.enemys.empty()) return;
-              attack(*std::ranges::min(scene.enemies.enemys, {}, [&](const Enemy* enemy) {
-                return distance(scene.swarm.leaderBread->position(), enemy->position());
-              }));
+              const Enemy* enemy = std::ranges::min(scene.enemies.enemys, {}, remoteness);
+              const DisplayObject* goal = enemy;
+              if (route == Route::ByWayOfBags && enemy->enemyStatus == EnemyStatus::Wait) {
+                for (const auto& child : scene.field->children()) {
+                  if (child->name.starts_with("materialItem") &&
+                      remoteness(child.get()) < remoteness(goal))
+                    goal = child.get();
+                }
+              }
+              goal == enemy ? attack(*enemy) : walkTo(goal->position());
             });
 }
 
-bool BattlePlayer::meetMission() {
+void BattlePlayer::fetch(std::string_view name) {
+  FieldScene& scene = battle();
+  const DisplayObject* wanted = scene.field->find(name);
+  const auto gone = [&] { return !wanted || wanted->parent() != scene.field.get(); };
+  if (gone()) return;
+  tapIfReachable("popupView0.continueButton");
+  playUntil([&] { return gone() || scene.outcome.hasEnded(); },
+            [&] { walkTo(wanted->position()); });
+}
+
+bool BattlePlayer::meetMission(Route route) {
   const Clip& question = game_.find("popupView0");
   const Clip& button = game_.find("gotoBossButton");
-  hunt([&] { return question.y == screenCentre.y || button.visible; });
+  hunt([&] { return question.y == screenCentre.y || button.visible; }, route);
   return !battle().outcome.hasEnded();
 }
 
 void BattlePlayer::enterArena() {
   playUntil([this] {
-    return tapIfReachable("popupView0.goBossButton") || tapIfReachable("gotoBossButton");
+    if (!tapIfReachable("popupView0.goBossButton")) tapIfReachable("gotoBossButton");
+    return battle().arena.hasBegun() || battle().outcome.hasEnded();
   });
   playUntil([this] { return battle().isBossBattle || battle().outcome.hasEnded(); });
 }
@@ -115,11 +166,12 @@ void BattlePlayer::fightBoss(const std::function<bool()>& done) {
   playUntil([&] { return done() || scene.outcome.hasEnded(); },
             [&] {
               useItem();
-              attack(*scene.bossFight.bosses.front());
+              if (!dodge()) attack(*scene.bossFight.bosses.front());
             });
 }
 
 void BattlePlayer::leave() {
+  tapIfReachable("popupView0.continueButton");
   playUntil(
       [this] { return tapIfReachable("stageSelectButton") && battle().questions.haltsGame(); });
   game_.tap("popupView1.cancelButton");

@@ -11,6 +11,9 @@ namespace tolvane {
 /// screen and wait. What it cannot reach within ten minutes of the game's time throws.
 class BattlePlayer {
  public:
+  /// Whether the bags that are nearer than any enemy are picked up first.
+  enum class Route { Straight, ByWayOfBags };
+
   explicit BattlePlayer(Harness& game) : game_(game) {}
 
   /// Throws when the live scene is no battle.
@@ -21,12 +24,15 @@ class BattlePlayer {
   /// Leads the marker to a point of the field.
   void steerTo(Point place);
   /// Goes for the nearest enemy, again and again, until `done` or the end of the battle.
-  void hunt(const std::function<bool()>& done);
+  void hunt(const std::function<bool()>& done, Route route = Route::Straight);
   /// Hunts until the boss is on offer, by question or by button. False if the swarm is lost first.
-  bool meetMission();
+  bool meetMission(Route route = Route::Straight);
+  /// Walks to the named bag or item until it has left the field. The boss's offer is put off.
+  void fetch(std::string_view name);
   /// Takes the offer, and taps on until the fight has begun.
   void enterArena();
-  /// Rushes at the boss until `done` or the end of the battle.
+  /// Uses the held item, and rushes at the boss between dodges, until `done` or the end of the
+  /// battle.
   void fightBoss(const std::function<bool()>& done = [] { return false; });
   /// Answers the leave question with yes.
   void leave();
@@ -45,6 +51,10 @@ class BattlePlayer {
   bool dismissPrompt();
   void useItem();
   void attack(const Enemy& target);
+  bool hasReached(Point place) const;
+  void walkTo(Point place);
+  /// Runs from a weapon that is about to fall on much of the swarm. False if none is.
+  bool dodge();
   void holdToward(Point place);
   void lift();
 

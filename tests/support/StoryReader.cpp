@@ -33,8 +33,13 @@ void StoryReader::beginNewGame() {
   awaitScene();
   game_.tap("pushAlertView.closeButton");
   readToEnd();
-  game_.tap(anywhere);
+  leaveTitle();
   readToEnd();
+}
+
+void StoryReader::leaveTitle() {
+  game_.tap(anywhere);
+  awaitScene();
 }
 
 Clip* StoryReader::pausedStory() {

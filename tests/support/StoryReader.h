@@ -16,10 +16,13 @@ class StoryReader {
   void readToEnd();
   /// From a first launch to the bakery: the push explanation, both parts and the title between.
   void beginNewGame();
+  /// Taps the title, and waits for what follows it.
+  void leaveTitle();
+  /// Waits until no switch is under way and the curtain has opened.
+  void awaitScene();
 
  private:
   Clip* pausedStory();
-  void awaitScene();
 
   Harness& game_;
 };

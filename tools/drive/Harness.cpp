@@ -75,7 +75,13 @@ bool Harness::stepToward(Duration end) {
   clock_.advance(std::max(*earliest(due, end), now) - now);
   phone_.poll();
   stage().turn();
+  stepped.emit();
   return true;
+}
+
+void Harness::down(Point point) {
+  ++touches_;
+  stage().finger().down(point);
 }
 
 void Harness::tap(Point point) {

@@ -65,18 +65,23 @@ class Harness {
   /// Moves the wall clock alone.
   void jump(std::chrono::milliseconds time) { clock_.jump(time); }
 
+  /// After each moment at which the game has run, across restarts.
+  Signal<> stepped;
+
   /// Waits in real time until no request is under way, and delivers the outcomes. Nothing else
   /// lets an answer in, so that runs repeat exactly.
   void network() { phone_.online().settle(15s); }
 
   // Touches, which take no time
 
-  void down(Point point) { stage().finger().down(point); }
+  void down(Point point);
   void move(Point point) { stage().finger().move(point); }
   void up(Point point) { stage().finger().up(point); }
   void tap(Point point);
   void tap(DisplayObject& object);
   void tap(std::string_view path) { tap(find<DisplayObject>(path)); }
+  /// How often the finger has come down.
+  int touches() const { return touches_; }
 
   // The application's life
 
@@ -144,6 +149,7 @@ class Harness {
   Phone phone_;
   std::unique_ptr<Offscreen> screen_;
   std::vector<Event> events_;
+  int touches_ = 0;
   /// Before the game, which is heard from as soon as it is made.
   Listeners listeners_ = listenToPhone();
   std::optional<Game> game_;

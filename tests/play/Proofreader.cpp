@@ -1,0 +1,47 @@
+#include "Proofreader.h"
+
+#include "runtime/core/Strings.h"
+#include "runtime/display/TextField.h"
+
+namespace tolvane {
+namespace {
+
+/// No longer than the players leave a line of a talk standing.
+constexpr auto betweenGlances = 250ms;
+
+}  // namespace
+
+Proofreader::Proofreader(Harness& game)
+    : game_(game), steps_(game.stepped.listen([this] { glance(); })) {}
+
+void Proofreader::glance() {
+  if (game_.clock().running() < nextGlance_) return;
+  nextGlance_ += betweenGlances;
+  readAllIn(game_.stage().root());
+}
+
+void Proofreader::readAllIn(const DisplayObject& object) {
+  if (!object.visible || !object.present()) return;
+  if (const auto* container = dynamic_cast<const Container*>(&object)) {
+    for (const auto& child : container->children()) readAllIn(*child);
+  } else if (const auto* field = dynamic_cast<const TextField*>(&object)) {
+    if (onScreen(*field)) read(*field);
+  }
+}
+
+void Proofreader::read(const TextField& field) {
+  const std::string text = field.text();
+  texts_.insert(text);
+  const auto complain = [&](const std::string& fault) {
+    faults_.insert(game_.pathOf(field) + " " + fault + ": " + text);
+  };
+
+  if (field.layout().overflows) complain("overflows");
+  for (const Glyph& glyph : field.layout().glyphs) {
+    if (!game_.stage().device().typefaces.has(glyph.face, glyph.character.code)) {
+      complain("lacks " + encodeUtf8(std::u32string{glyph.character.code}));
+    }
+  }
+}
+
+}  // namespace tolvane
