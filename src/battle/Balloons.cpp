@@ -29,19 +29,28 @@ void Balloons::countTowardChatter() {
   const auto& breads = scene.swarm.breads;
   const auto drawn = random().below<std::size_t>(Balance::totalMyBread);
   const bool atEase = !scene.dimmer.isShown() && !scene.isBossBattle && !scene.isNoDamage;
-  if (atEase && drawn < breads.size()) showFukidashi(*breads[drawn]);
+  if (!atEase || drawn >= breads.size()) return;
+  // A unit that has no room to speak passes the word on.
+  for (std::size_t turn = 0; turn < breads.size(); ++turn) {
+    if (const auto place = roomAbove(*breads[(drawn + turn) % breads.size()])) {
+      return showFukidashi(*place);
+    }
+  }
 }
 
-void Balloons::showFukidashi(const DisplayObject& unit) {
+std::optional<Point> Balloons::roomAbove(const DisplayObject& unit) const {
   Point place = unit.position() + scene.field->position() - Point{0, chatterLift};
   // One that an edge of the screen would cut moves in; a straggler far outside goes unheard.
-  if (areaAt(place).right() < 0 || areaAt(place).left > Stage::width) return;
+  if (areaAt(place).right() < 0 || areaAt(place).left > Stage::width) return std::nullopt;
   place.x = std::clamp(place.x, -shape_.left, Stage::width - shape_.right());
   const bool talksOver = std::ranges::any_of(fukidashiList, [&](const auto& other) {
     return other->parent() && areaAt(other->position()).meets(areaAt(place));
   });
-  if (talksOver || fightHiddenAt(place) > 0) return;
+  if (talksOver || fightHiddenAt(place) > 0) return std::nullopt;
+  return place;
+}
 
+void Balloons::showFukidashi(Point place) {
   const auto balloon = std::move(fukidashiList.front());
   fukidashiList.pop_front();
   show(balloon, main.breadText1Array, place);

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 
 #include "battle/BattlePart.h"
 #include "shell/TextTables.h"
@@ -19,7 +20,8 @@ class Balloons : BattlePart {
   void showHaiku();
 
  private:
-  void showFukidashi(const DisplayObject& unit);
+  std::optional<Point> roomAbove(const DisplayObject& unit) const;
+  void showFukidashi(Point place);
   void show(const std::shared_ptr<Clip>& balloon, const TextTable& lines, Point place);
   void closeFukidashi(Clip& balloon, const Motion& opening);
   Rect areaAt(Point place) const;
