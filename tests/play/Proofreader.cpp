@@ -17,16 +17,7 @@ Proofreader::Proofreader(Harness& game)
 void Proofreader::glance() {
   if (game_.clock().running() < nextGlance_) return;
   nextGlance_ += betweenGlances;
-  readAllIn(game_.stage().root());
-}
-
-void Proofreader::readAllIn(const DisplayObject& object) {
-  if (!object.visible || !object.present()) return;
-  if (const auto* container = dynamic_cast<const Container*>(&object)) {
-    for (const auto& child : container->children()) readAllIn(*child);
-  } else if (const auto* field = dynamic_cast<const TextField*>(&object)) {
-    if (onScreen(*field)) read(*field);
-  }
+  for (const TextField* field : textsOnScreen(game_.stage().root())) read(*field);
 }
 
 void Proofreader::read(const TextField& field) {

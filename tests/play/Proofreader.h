@@ -7,8 +7,6 @@
 
 namespace tolvane {
 
-class TextField;
-
 /// Reads every text on the screen a few times a second, for as long as it lives.
 class Proofreader {
  public:
@@ -21,7 +19,6 @@ class Proofreader {
 
  private:
   void glance();
-  void readAllIn(const DisplayObject& object);
   void read(const TextField& field);
 
   Harness& game_;

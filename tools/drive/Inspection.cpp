@@ -20,6 +20,15 @@ void gather(DisplayObject& object, std::vector<DisplayObject*>& all) {
   }
 }
 
+void gatherTexts(const DisplayObject& object, std::vector<const TextField*>& all) {
+  if (!object.visible || !object.present()) return;
+  if (typeid(object) == typeid(TextField)) {
+    if (onScreen(object)) all.push_back(static_cast<const TextField*>(&object));
+  } else if (const auto* container = dynamic_cast<const Container*>(&object)) {
+    for (const auto& child : container->children()) gatherTexts(*child, all);
+  }
+}
+
 DisplayObject* step(const Container& parent, std::string_view name) {
   if (!name.starts_with('#')) return parent.find(name);
   std::size_t index = 0;
@@ -92,6 +101,12 @@ std::string pathFrom(const Container& origin, const DisplayObject& object) {
 
 bool onScreen(const DisplayObject& object) {
   return object.shown() && object.stageBounds().meets(visibleArea(object.stage()));
+}
+
+std::vector<const TextField*> textsOnScreen(const DisplayObject& origin) {
+  std::vector<const TextField*> all;
+  gatherTexts(origin, all);
+  return all;
 }
 
 std::optional<Point> pointOf(DisplayObject& object) {

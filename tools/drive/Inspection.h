@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/display/Container.h"
+#include "runtime/display/TextField.h"
 
 namespace tolvane {
 
@@ -19,6 +20,8 @@ std::string pathFrom(const Container& origin, const DisplayObject& object);
 
 /// It and all its ancestors are visible, and its bounds meet the screen.
 bool onScreen(const DisplayObject& object);
+/// The text fields within `origin` that are on the screen.
+std::vector<const TextField*> textsOnScreen(const DisplayObject& origin);
 /// Where on the screen a touch would reach it or a child of it: its centre, if that does.
 std::optional<Point> pointOf(DisplayObject& object);
 

@@ -69,18 +69,9 @@ void Inspector::checkLeftScenes() {
 }
 
 void Inspector::checkTexts() {
-  std::vector<const DisplayObject*> toSee{&game_.stage().root()};
-  while (!toSee.empty()) {
-    const DisplayObject* object = toSee.back();
-    toSee.pop_back();
-    if (!object->visible || !object->present()) continue;
-    if (typeid(*object) == typeid(TextField)) {
-      const auto& field = static_cast<const TextField&>(*object);
-      if (field.layout().overflows && onScreen(field)) {
-        throw std::runtime_error(game_.pathOf(field) + " overflows with " + field.text());
-      }
-    } else if (const auto* container = dynamic_cast<const Container*>(object)) {
-      for (const auto& child : container->children()) toSee.push_back(child.get());
+  for (const TextField* field : textsOnScreen(game_.stage().root())) {
+    if (field->layout().overflows) {
+      throw std::runtime_error(game_.pathOf(*field) + " overflows with " + field->text());
     }
   }
 }
