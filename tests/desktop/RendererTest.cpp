@@ -207,11 +207,12 @@ TEST_F(RendererTest, NamesAPictureThatCannotBeRead) {
 }
 
 TEST(TextureFile, HoldsThePremultipliedPixelsOfItsPicture) {
-  for (const char* name : {"breads/kinds/plain0", "story/rooms/pantry"}) {
+  Bitmap read;
+  for (const char* name : {"ui/icons/sparkle", "story/rooms/pantry", "breads/kinds/plain0"}) {
     const std::string stem = findAssets() / "art" / name;
     Bitmap expected = Bitmap::load(stem + ".png");
     expected.premultiply();
-    const Bitmap read = readTextureFile(stem + ".texture");
+    readTextureFile(stem + ".texture", read);
     ASSERT_EQ(std::pair(read.width(), read.height()),
               std::pair(expected.width(), expected.height()));
     EXPECT_TRUE(

@@ -4,24 +4,18 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <bit>
+#include <span>
 
 #include "runtime/assets/AssetError.h"
 
 namespace tolvane {
 namespace {
 
-/// Sums two channels at a time, in the two halves of a word.
-Pixel average(Pixel a, Pixel b, Pixel c, Pixel d) {
-  constexpr std::uint32_t everyOther = 0x00ff00ff;
-  constexpr std::uint32_t rounding = 0x00020002;
-  const auto pair = [&](int shift) {
-    const auto of = [shift](Pixel p) {
-      return std::bit_cast<std::uint32_t>(p) >> shift & everyOther;
-    };
-    return ((of(a) + of(b) + of(c) + of(d) + rounding) >> 2 & everyOther) << shift;
+inline Pixel average(const Pixel& a, const Pixel& b, const Pixel& c, const Pixel& d) {
+  const auto of = [&](std::uint8_t Pixel::*channel) {
+    return static_cast<std::uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
   };
-  return std::bit_cast<Pixel>(pair(0) | pair(8));
+  return {of(&Pixel::red), of(&Pixel::green), of(&Pixel::blue), of(&Pixel::alpha)};
 }
 
 std::optional<Bitmap> converted(SdlHandle<SDL_Surface> read) {
@@ -52,6 +46,12 @@ void Bitmap::save(const std::filesystem::path& png) const {
   if (IMG_SavePNG(surface().get(), png.c_str()) != 0) failInSdl("cannot write " + png.string());
 }
 
+void Bitmap::reshape(int width, int height) {
+  width_ = width;
+  height_ = height;
+  if (pixels_.size() < index(0, height)) pixels_ = std::vector<Pixel>(index(0, height));
+}
+
 SdlHandle<SDL_Surface> Bitmap::surface() const {
   return own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(data()), width_, height_, 32,
                                                 bytesPerRow(), SDL_PIXELFORMAT_RGBA32),
@@ -59,7 +59,7 @@ SdlHandle<SDL_Surface> Bitmap::surface() const {
 }
 
 void Bitmap::premultiply() {
-  for (Pixel& pixel : pixels_) {
+  for (Pixel& pixel : std::span(data(), index(0, height_))) {
     if (pixel.alpha == 255) continue;
     const auto scaled = [&](int channel) {
       return static_cast<std::uint8_t>((channel * pixel.alpha + 127) / 255);
@@ -69,7 +69,9 @@ void Bitmap::premultiply() {
 }
 
 void Bitmap::whiten() {
-  for (Pixel& pixel : pixels_) pixel.red = pixel.green = pixel.blue = pixel.alpha;
+  for (Pixel& pixel : std::span(data(), index(0, height_))) {
+    pixel.red = pixel.green = pixel.blue = pixel.alpha;
+  }
 }
 
 Bitmap Bitmap::halved() const {

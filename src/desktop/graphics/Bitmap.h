@@ -32,6 +32,9 @@ class Bitmap {
   static std::optional<Bitmap> decode(std::string_view file);
   void save(const std::filesystem::path& png) const;
 
+  /// Changes its size and leaves any pixels in it. It never gives memory back.
+  void reshape(int width, int height);
+
   int width() const { return width_; }
   int height() const { return height_; }
   int bytesPerRow() const { return width_ * static_cast<int>(sizeof(Pixel)); }

@@ -1,6 +1,7 @@
 #include "desktop/graphics/TextureCache.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <utility>
@@ -51,20 +52,24 @@ SDL_Texture* TextureCache::texture(const Image& image, Variant variant, Coverage
 }
 
 SDL_Texture* TextureCache::load(const Key& key, Coverage coverage) {
-  Bitmap full = readTextureFile(key.first->texture);
-  if (key.second == Variant::Glow) full.whiten();
+  readTextureFile(key.first->texture, unpacked_);
+  if (key.second == Variant::Glow) unpacked_.whiten();
 
   TextureLevels& levels =
-      entries_.try_emplace(key, Entry{TextureLevels(full), frame_}).first->second.levels;
+      entries_.try_emplace(key, Entry{TextureLevels(unpacked_), frame_}).first->second.levels;
   const std::size_t before = levels.bytes();
-  SDL_Texture* made = levels.make(renderer_, full, coverage);
+  SDL_Texture* made = levels.make(renderer_, unpacked_, coverage);
   bytes_ += levels.bytes() - before;
   shrinkTo(budget_);
   return made;
 }
 
 void TextureCache::endFrame() {
-  if (std::exchange(releasing_, false)) shrinkTo(0);
+  if (std::exchange(releasing_, false)) {
+    shrinkTo(0);
+    // Or the holes that textures leave in the heap would stay with the process, and add up.
+    malloc_trim(0);
+  }
   ++frame_;
 }
 

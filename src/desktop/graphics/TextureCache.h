@@ -65,6 +65,8 @@ class TextureCache {
   SDL_Renderer& renderer_;
   std::size_t budget_;
   std::map<Key, Entry> entries_;
+  /// Used for every picture in turn, since fresh memory costs more than the unpacking does.
+  Bitmap unpacked_;
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 0;
   bool releasing_ = false;

@@ -15,7 +15,7 @@ constexpr std::uint32_t longestSide = 4096;
 
 }  // namespace
 
-Bitmap readTextureFile(const std::filesystem::path& file) {
+void readTextureFile(const std::filesystem::path& file, Bitmap& bitmap) {
   const std::string bytes = readAssetFile(file);
   const auto broken = [&] { return AssetError(file.string(), "is not a texture"); };
 
@@ -27,13 +27,12 @@ Bitmap readTextureFile(const std::filesystem::path& file) {
     if (side == 0 || side > longestSide) throw broken();
   }
 
-  Bitmap bitmap(static_cast<int>(sides[0]), static_cast<int>(sides[1]));
+  bitmap.reshape(static_cast<int>(sides[0]), static_cast<int>(sides[1]));
   const int size = bitmap.bytesPerRow() * bitmap.height();
   if (LZ4_decompress_safe(bytes.data() + sizeof sides, reinterpret_cast<char*>(bitmap.data()),
                           static_cast<int>(bytes.size() - sizeof sides), size) != size) {
     throw broken();
   }
-  return bitmap;
 }
 
 }  // namespace tolvane
