@@ -1,7 +1,6 @@
 #include "battle/Balloons.h"
 
 #include <algorithm>
-#include <array>
 
 #include "battle/FieldScene.h"
 #include "shell/Main.h"
@@ -13,8 +12,7 @@ namespace {
 constexpr int pooledBalloons = 7;
 constexpr int framesPerTry = 13;
 constexpr double chatterLift = 40;
-/// A cry takes the first of these that hides the least of the fight.
-constexpr std::array<Point, 3> lossPlaces{{{320, 430}, {320, 230}, {320, 720}}};
+constexpr Point lossPlace{320, 430};
 
 }  // namespace
 
@@ -46,7 +44,7 @@ std::optional<Point> Balloons::roomAbove(const DisplayObject& unit) const {
   const bool talksOver = std::ranges::any_of(fukidashiList, [&](const auto& other) {
     return other->parent() && areaAt(other->position()).meets(areaAt(place));
   });
-  if (talksOver || fightHiddenAt(place) > 0) return std::nullopt;
+  if (talksOver || hidesEnemyAt(place)) return std::nullopt;
   return place;
 }
 
@@ -61,20 +59,14 @@ Rect Balloons::areaAt(Point place) const {
   return {place.x + shape_.left, place.y + shape_.top, shape_.width, shape_.height};
 }
 
-double Balloons::fightHiddenAt(Point place) const {
-  double hidden = 0;
-  const auto add = [&](const Enemy* foe) {
-    const Rect part = foe->attention.stageBounds().intersection(areaAt(place));
-    if (!part.empty()) hidden += part.width * part.height;
-  };
-  std::ranges::for_each(scene.enemies.enemys, add);
-  if (scene.isBossBattle) std::ranges::for_each(scene.bossFight.bosses, add);
-  return hidden;
+bool Balloons::hidesEnemyAt(Point place) const {
+  return std::ranges::any_of(scene.enemies.enemys, [&](const Enemy* enemy) {
+    return enemy->attention.stageBounds().meets(areaAt(place));
+  });
 }
 
 void Balloons::showHaiku() {
-  show(make("Fukidashi", "balloon"), main.breadText0Array,
-       std::ranges::min(lossPlaces, {}, [this](Point place) { return fightHiddenAt(place); }));
+  show(make("Fukidashi", "balloon"), main.breadText0Array, lossPlace);
   if (!scene.mission.isMissionClear) scene.frontImportantObject();
 }
 

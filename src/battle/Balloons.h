@@ -9,8 +9,8 @@
 
 namespace tolvane {
 
-/// What the breads say: idle chatter, and a cry for every loss. Both keep out of the fight's way,
-/// and chatter also keeps on the screen and off other balloons.
+/// What the breads say: a cry over the swarm for every loss, and idle chatter, which keeps on the
+/// screen and off enemies and other balloons.
 class Balloons : BattlePart {
  public:
   explicit Balloons(FieldScene& owner);
@@ -25,8 +25,7 @@ class Balloons : BattlePart {
   void show(const std::shared_ptr<Clip>& balloon, const TextTable& lines, Point place);
   void closeFukidashi(Clip& balloon, const Motion& opening);
   Rect areaAt(Point place) const;
-  /// How much of the foes and their surroundings a balloon there would cover.
-  double fightHiddenAt(Point place) const;
+  bool hidesEnemyAt(Point place) const;
 
   /// Of an open balloon, round its tip.
   const Rect shape_ = make("Fukidashi")->bounds();

@@ -113,7 +113,7 @@ TEST(Field, ThePointerShowsTheWayToTheNearestEnemyOutOfSight) {
   EXPECT_DOUBLE_EQ(game.find("enemyMark.fukidashi").rotation, 90);
 }
 
-TEST(Field, BalloonsKeepOnTheScreenAndOffEachOtherAndTheFight) {
+TEST(Field, ChatterKeepsOnTheScreenAndOffOtherBalloonsAndTheFight) {
   TestBattle game({.stage = 9, .units = 100});
   const auto openBalloons = [&] {
     std::vector<Rect> areas;
@@ -142,11 +142,20 @@ TEST(Field, BalloonsKeepOnTheScreenAndOffEachOtherAndTheFight) {
   game.up({10, 480});
   game.enemy().setMaxHP(1'000'000);
   game.enemy().resetStatus();
+  game.enemy().attackValue = 0;
   game.pileOnto(game.enemy());
   game.wait(2s);
-  game.framesUntil([&] { return game.units() < 90 && !openBalloons().empty(); });
-  for (const Rect& area : openBalloons())
-    EXPECT_FALSE(area.meets(game.enemy().body->stageBounds()));
+  for (int frame = 0; frame < 100; ++frame) {
+    game.waitFrames(1);
+    for (const Rect& area : openBalloons())
+      ASSERT_FALSE(area.meets(game.enemy().body->stageBounds()));
+  }
+
+  game.enemy().attackValue = 1;
+  game.framesUntil([&] { return game.units() < 100; });
+  EXPECT_TRUE(std::ranges::any_of(game.battle.children(), [](const auto& child) {
+    return child->name == "balloon" && child->position() == Point{320, 430};
+  })) << "a loss is always cried in the same place";
 }
 
 TEST(Field, FiveKillsAtOneBlowAllPayCountAndComeBack) {
