@@ -31,7 +31,6 @@ constexpr PageRoute pageRoutes[] = {
     {"/ad/tolvane/tolvane_600_500.php", "rectangle.html", "recipes"},
     {"/app_cm/300x250_disp_ver2.php", "poster.html"},
     {"/prof/index_ver3.php", "wall.html"},
-    {"/views.css", "views.css"},
     // For the browser.
     {"/api_v1/review.php", "review.html"},
     {"/api_v1/tw_ver2.php", "share.html"},

@@ -7,6 +7,8 @@ namespace {
 
 /// In widths of the border.
 constexpr double dashLength = 3;
+/// In pixels; too little to change a colour.
+constexpr double negligibleOffset = 0.001;
 
 /// Between the four pixels around (x, y).
 Pixel sample(const Bitmap& picture, double x, double y) {
@@ -14,6 +16,11 @@ Pixel sample(const Bitmap& picture, double x, double y) {
   y = std::clamp(y - 0.5, 0.0, picture.height() - 1.0);
   const int left = static_cast<int>(x), right = std::min(left + 1, picture.width() - 1);
   const int top = static_cast<int>(y), bottom = std::min(top + 1, picture.height() - 1);
+  // As nearly everywhere when a picture is shown at its own size.
+  const Point nearest{std::floor(x + 0.5), std::floor(y + 0.5)};
+  if (std::abs(x - nearest.x) + std::abs(y - nearest.y) < negligibleOffset) {
+    return picture.at(static_cast<int>(nearest.x), static_cast<int>(nearest.y));
+  }
   const auto mix = [&](std::uint8_t Pixel::*channel) {
     const auto along = [&](int row) {
       const int first = picture.at(left, row).*channel;

@@ -38,6 +38,10 @@ void Canvas::fill(const Shape& shape, Pixel color) {
 
 void Canvas::blend(Pixel& below, Pixel above, double cover) {
   if (cover < 1) above = faded(above, cover);
+  if (above.alpha == 255) {
+    below = above;
+    return;
+  }
   const auto mix = [through = 255 - above.alpha](int under, int over) {
     return static_cast<std::uint8_t>(std::min(over + (under * through + 127) / 255, 255));
   };

@@ -11,7 +11,7 @@ constexpr std::size_t mostResources = 64;
 constexpr std::size_t mostResourceBytes = 8 << 20;
 /// Enough for a style sheet that imports another, which names a picture.
 constexpr int mostRounds = 3;
-constexpr std::size_t mostRequestsAtOnce = 4;
+constexpr std::size_t mostRequestsAtOnce = 6;
 
 }  // namespace
 
