@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <ranges>
 
 #include "battle/FieldScene.h"
 #include "shell/Main.h"
@@ -84,7 +83,7 @@ void Swarm::setBreadPositionOnStage() {
 void Swarm::raiseFrontRank(int units) {
   for (Enemy* enemy : scene.enemies.enemys) enemy->raise();
   for (Boss* boss : scene.bossFight.bosses) boss->raise();
-  for (const auto& bread : breads | std::views::take(units)) bread->raise();
+  for (int slot = 0; slot < units && slot < std::ssize(breads); ++slot) breads[slot]->raise();
   leaderBread->raise();
 }
 

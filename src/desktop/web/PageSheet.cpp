@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 #include "runtime/Stage.h"
 
@@ -77,9 +76,9 @@ void PageSheet::tap(Point finger) {
   follow(finger);
   if (drag_.scrolls) return;
   const Point onPage = stageMatrix().inverse()(finger) + Point{0, offset_};
-  for (const WebPage::Link& link : page_.links | std::views::reverse) {
-    if (link.area.contains(onPage)) return linkTapped.emit(std::string(link.target));
-  }
+  const auto topmost = std::find_if(page_.links.rbegin(), page_.links.rend(),
+                                    [&](const auto& link) { return link.area.contains(onPage); });
+  if (topmost != page_.links.rend()) linkTapped.emit(std::string(topmost->target));
 }
 
 }  // namespace tolvane
