@@ -15,8 +15,9 @@ std::vector<Pages::Values> readTable(std::string_view text) {
   for (std::size_t line = 1; line < lines.size() && !lines[line].empty(); ++line) {
     const std::vector<std::string> cells = split(lines[line], '\t');
     Pages::Values& row = rows.emplace_back();
-    for (std::size_t column = 0; column < keys.size(); ++column)
+    for (std::size_t column = 0; column < keys.size(); ++column) {
       row[keys[column]] = cells.at(column);
+    }
   }
   return rows;
 }

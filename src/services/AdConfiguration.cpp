@@ -33,8 +33,9 @@ std::optional<double> asNumber(std::string_view written) {
   const std::string text = MyUtil::trim(written);
   const char* end = text.data() + text.size();
   double number = 0;
-  if (std::from_chars(text.data(), end, number).ptr != end || !std::isfinite(number))
+  if (std::from_chars(text.data(), end, number).ptr != end || !std::isfinite(number)) {
     return std::nullopt;
+  }
   return number;
 }
 

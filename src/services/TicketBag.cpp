@@ -29,8 +29,9 @@ std::vector<AdNetwork> TicketBag::randGet() {
 }
 
 void TicketBag::randSet() {
-  for (const AdNetwork network : allAdNetworks)
+  for (const AdNetwork network : allAdNetworks) {
     tickets_[network] = std::max(0, shares_[network] / percentPerTicket);
+  }
 }
 
 std::vector<AdNetwork> TicketBag::normalRandGet() {

@@ -14,8 +14,9 @@ bool _complete(const std::string& answer, VideoRewardsPlusAdxOnly& mediator, con
   const auto configuration = readAdConfiguration(answer, main.isIOS(), MyUtil::checkJP(system));
   if (!configuration) return false;
   if (main.isIOS() || !isDesktopTestRun(system.info())) {
-    for (const AdNetwork network : allAdNetworks)
+    for (const AdNetwork network : allAdNetworks) {
       mediator.createNetwork(network, (*configuration)[network]);
+    }
   }
   return true;
 }

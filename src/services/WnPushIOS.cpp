@@ -11,8 +11,9 @@
 namespace tolvane {
 
 std::string_view pushEnvironment(std::string descriptor) {
-  for (const char* blank : {"\n", "\r", "\t", " ", "　"})
+  for (const char* blank : {"\n", "\r", "\t", " ", "　"}) {
     descriptor = replaceAll(descriptor, blank, "");
+  }
   for (const std::string_view environment : {"production", "development"}) {
     const std::string entry = "<string>" + std::string(environment) + "</string>";
     if (contains(replaceAll(descriptor, "<!--" + entry + "-->", ""), entry)) return environment;

@@ -46,8 +46,9 @@ std::vector<Rect> boxesOf(litehtml::element& element) {
   litehtml::position::vector lines;
   element.get_inline_boxes(lines);
   std::vector<Rect> boxes;
-  for (const auto& line : lines)
+  for (const auto& line : lines) {
     boxes.push_back(Matrix{.tx = 1.0 * place.x, .ty = 1.0 * place.y}(rectOf(line)));
+  }
   return boxes;
 }
 
@@ -55,8 +56,9 @@ std::vector<Rect> boxesOf(litehtml::element& element) {
 void collectLinks(litehtml::element& element, std::string target, const Host& host,
                   std::vector<WebPage::Link>& links) {
   if (!element.is_visible() || element.get_display() == litehtml::display_inline_text) return;
-  if (element.get_tagName() == std::string_view("a"))
+  if (element.get_tagName() == std::string_view("a")) {
     target = host.resolve(element.get_attr("href"));
+  }
   if (!target.empty() && links.size() < mostLinks) {
     for (const Rect& box : boxesOf(element)) links.push_back({box, target});
   }

@@ -12,8 +12,9 @@ std::string resolveAddress(const std::string& base, const std::string& reference
     return curl_url_set(url.get(), CURLUPART_URL, step.c_str(), CURLU_ALLOW_SPACE) == CURLUE_OK;
   };
   char* made = nullptr;
-  if (!goTo(base) || !goTo(reference) || curl_url_get(url.get(), CURLUPART_URL, &made, 0))
+  if (!goTo(base) || !goTo(reference) || curl_url_get(url.get(), CURLUPART_URL, &made, 0)) {
     return "";
+  }
   const std::string address = std::unique_ptr<char, decltype(&curl_free)>(made, &curl_free).get();
   return address.starts_with("http://") || address.starts_with("https://") ? address : "";
 }

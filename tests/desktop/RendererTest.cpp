@@ -161,8 +161,9 @@ TEST_F(RendererTest, TextIsSharpWhenEnlargedAndSurvivesAFullAtlas) {
   EXPECT_LT(blurred, 2 * 4 * std::sqrt(count(alone, white)));
 
   std::vector<Glyph> crowd{small};
-  for (char32_t code = U'ぁ'; code <= U'ヶ'; ++code)
+  for (char32_t code = U'ぁ'; code <= U'ヶ'; ++code) {
     crowd.push_back({{code, 90, {}}, Face::Words, {500, 500}});
+  }
   EXPECT_EQ(count(drawn({text(crowd)}, {}, enlarged), white), count(alone, white));
 }
 

@@ -45,8 +45,9 @@ class Listening {
  private:
   void step() {
     clock_.advance(10ms);
-    if (mixer_)
+    if (mixer_) {
       std::ranges::copy(mixer_->render(Mixer::loopbackRate / 100), std::back_inserter(heard));
+    }
   }
 
   ManualClock clock_;

@@ -41,8 +41,9 @@ TEST_F(Assets, ScatteredPropsStandOnTheGroundButKeepOffARoad) {
       <scatter src="dot" count="10" area="0 0 300 300"/></symbol>)");
   const auto& children = scene.children();
   ASSERT_EQ(children.size(), 12);
-  for (std::size_t prop = 2; prop < children.size(); ++prop)
+  for (std::size_t prop = 2; prop < children.size(); ++prop) {
     EXPECT_FALSE(children[prop]->overlaps(*children[1]));
+  }
 }
 
 TEST_F(Assets, AMistakeIsReportedWithItsFileAndLine) {

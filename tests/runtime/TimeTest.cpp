@@ -64,8 +64,9 @@ TEST_F(Time, EveryEaseStartsAtZeroEndsAtOneAndHasNoJump) {
                           backOut, bounceOut, elasticOut}) {
     EXPECT_NEAR(ease(0), 0, 1e-9);
     EXPECT_NEAR(ease(1), 1, 1e-9);
-    for (int step = 0; step < 1000; ++step)
+    for (int step = 0; step < 1000; ++step) {
       ASSERT_NEAR(ease(step / 1000.0), ease((step + 1) / 1000.0), 0.02);
+    }
   }
 }
 

@@ -51,8 +51,9 @@ TEST(PartyPicker, SendsExactlyThePickedPartyIntoBattle) {
 TEST(PartyPicker, OffersTheUnlockedKindsAndTheSavedPartyWithinTheStock) {
   InPicker game({{0, 50}, {1, 0}, {2, 20}}, [](SaveData& save) { save.myBreads.assign(30, 2); });
   for (int kind = 0; kind < Balance::totalBreadKinds; ++kind) {
-    for (const std::string part : {"breadIcon", "leftButton", "rightButton"})
+    for (const std::string part : {"breadIcon", "leftButton", "rightButton"}) {
       EXPECT_EQ(game.shown(numbered("stockScene." + part, kind)), kind == 1 || kind == 2);
+    }
   }
   EXPECT_EQ(game.player.picked(2), 20);
   EXPECT_EQ(game.text("stockScene.breadIcon2.maxText"), "２０");
@@ -127,8 +128,9 @@ TEST(PartyPicker, TheTutorialLeadsThroughAFullRowToTheStart) {
   EXPECT_THAT(game.text("stockScene.tutorialView.tutorialText"),
               testing::HasSubstr(game.text("stockScene.startButton.caption.text")));
   game.player.pick({{1, 24}});
-  for (const std::string covered : {"startButton", "closeButton", "rightButton2"})
+  for (const std::string covered : {"startButton", "closeButton", "rightButton2"}) {
     EXPECT_FALSE(game.reachable("stockScene." + covered)) << covered;
+  }
   game.player.pick({{1, 25}});
   game.player.depart();
   EXPECT_TRUE(game.save().tutorialStock);

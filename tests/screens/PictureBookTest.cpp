@@ -57,8 +57,9 @@ TEST(PictureBook, ADragOfOver80TurnsOnePage) {
     EXPECT_EQ(game.text("picturebookView.pageCount.pageCountText"), counter);
     EXPECT_EQ(game.shown("picturebookView.leftPageButton"), page > 0);
     EXPECT_EQ(game.shown("picturebookView.rightPageButton"), page < 2);
-    for (int number = 0; number < Balance::totalStages; ++number)
+    for (int number = 0; number < Balance::totalStages; ++number) {
       EXPECT_EQ(game.reachable(numbered(entry, number)), number / 6 == page) << number;
+    }
   }
   EXPECT_EQ(game.sounds(), Sounds(3, "MovePageSound"));
 }

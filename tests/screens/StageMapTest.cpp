@@ -9,8 +9,9 @@ namespace {
 /// A digit a stage: 1 locked, 2 open, 3 cleared.
 std::string iconFrames(OnMap& game) {
   std::string frames;
-  for (int index = 0; index < Balance::totalStages; ++index)
+  for (int index = 0; index < Balance::totalStages; ++index) {
     frames += std::to_string(game.find(numbered("island.stage", index)).currentFrame());
+  }
   return frames;
 }
 
@@ -108,10 +109,12 @@ TEST(StageMap, KeepsItsControlsAboveTheBannerAndItsPopUpsOutOfSightOnEveryScreen
        {std::tuple{640, 960, 0}, {640, 1136, 88}, {1080, 2340, 100}, {768, 1024, 0}}) {
     OnMap game(0, {}, {.options = {.model = {.screenWidth = width, .screenHeight = height}}});
     EXPECT_EQ(game.find("footer").y, 860 + shift);
-    for (const char* control : {"backButton", "settingButton"})
+    for (const char* control : {"backButton", "settingButton"}) {
       EXPECT_NEAR(game.find(control).stageBounds().bottom(), 850 + shift, 10) << control;
-    for (const char* popup : {"stageDetail", "stockScene.breadIcon1", "picturebookView"})
+    }
+    for (const char* popup : {"stageDetail", "stockScene.breadIcon1", "picturebookView"}) {
       EXPECT_GE(game.find(popup).stageBounds().top, 960 + shift) << popup;
+    }
   }
 }
 
@@ -179,8 +182,9 @@ TEST(StageMap, CanBeBackedOutOfAfterAnyFlurryOfTaps) {
     std::vector<DisplayObject*> controls = game.every<DisplayObject>();
     std::erase_if(controls, [](const DisplayObject* object) { return !object->listensForTouch(); });
     // A finger that strays onto either of these would leave the map.
-    for (const char* exit : {"backButton", "optionView.opedButton"})
+    for (const char* exit : {"backButton", "optionView.opedButton"}) {
       game.find(exit).touchable = Touchable::No;
+    }
     for (int tries = 0; tries < 600; ++tries) {
       const Point point = controls[random.below(controls.size())]->stageBounds().centre();
       if (!game.stage().view().contains(point)) continue;
@@ -196,8 +200,9 @@ TEST(StageMap, CanBeBackedOutOfAfterAnyFlurryOfTaps) {
     EXPECT_TRUE(game.reachable("settingButton"));
     EXPECT_EQ(game.find("island").touchable, Touchable::Yes);
     for (const char* popup :
-         {"breadDetailView", "picturebookView", "optionView", "stockScene", "stageDetail"})
+         {"breadDetailView", "picturebookView", "optionView", "stockScene", "stageDetail"}) {
       EXPECT_GT(game.find(popup).y, 1300) << popup;
+    }
   }
 }
 

@@ -95,8 +95,9 @@ TEST_F(Mediator, AfterLeavingTheAppFromAnAdOnlyAndroidWaitsForTheActivation) {
   for (const Platform platform : {Platform::Android, Platform::Ios}) {
     showAd(platform);
     game->deactivate();
-    for (const AdEvent event : {AdEvent::Opened, AdEvent::LeftApplication, AdEvent::Closed})
+    for (const AdEvent event : {AdEvent::Opened, AdEvent::LeftApplication, AdEvent::Closed}) {
       ad().send(event);
+    }
     EXPECT_EQ(main().chudanFlg, platform == Platform::Android);
     game->activate();
     EXPECT_FALSE(main().chudanFlg);

@@ -26,8 +26,9 @@ void MapPlayer::tapAndSettle(std::string_view path) {
 void MapPlayer::turnTo(int stageIndex) {
   const Island& island = game_.find<Island>("island");
   const int page = Island::pageOf(stageIndex);
-  for (int turns = std::abs(page - island.currentPage()); turns > 0; --turns)
+  for (int turns = std::abs(page - island.currentPage()); turns > 0; --turns) {
     tapAndSettle(page > island.currentPage() ? "rightButton" : "leftButton");
+  }
 }
 
 void MapPlayer::openStage(int stageIndex) {
@@ -37,8 +38,9 @@ void MapPlayer::openStage(int stageIndex) {
 
 int MapPlayer::picked(int kind) {
   int count = 0;
-  for (const char32_t digit : decodeUtf8(game_.text(inPicker("breadIcon", kind) + ".countText")))
+  for (const char32_t digit : decodeUtf8(game_.text(inPicker("breadIcon", kind) + ".countText"))) {
     count = count * 10 + static_cast<int>(digit - U'０');
+  }
   return count;
 }
 
@@ -47,8 +49,9 @@ void MapPlayer::pick(const Party& party) {
   for (const bool adding : {false, true}) {
     for (int kind = 1; kind < Balance::totalBreadKinds; ++kind) {
       const int wanted = party.contains(kind) ? party.at(kind) : 0;
-      if (adding ? wanted > picked(kind) : wanted < picked(kind))
+      if (adding ? wanted > picked(kind) : wanted < picked(kind)) {
         holdUntilPicked(inPicker(adding ? "rightButton" : "leftButton", kind), kind, wanted);
+      }
     }
   }
 }
@@ -61,8 +64,9 @@ void MapPlayer::holdUntilPicked(const std::string& button, int kind, int count) 
   const bool near = game_.waitUntil([&] { return std::abs(count - picked(kind)) < 2; }, 10s);
   game_.up(*point);
   if (near && picked(kind) != count) game_.tap(*point);
-  if (picked(kind) != count)
+  if (picked(kind) != count) {
     throw std::runtime_error(button + " does not lead to " + std::to_string(count));
+  }
 }
 
 MapPlayer::Party MapPlayer::strongestParty() {
@@ -77,8 +81,9 @@ MapPlayer::Party MapPlayer::strongestParty() {
 
 void MapPlayer::depart() {
   game_.tap("stockScene.startButton");
-  if (!game_.waitUntil([&] { return !game_.lookUp("island") && !game_.main().isSwitching(); }))
+  if (!game_.waitUntil([&] { return !game_.lookUp("island") && !game_.main().isSwitching(); })) {
     throw std::runtime_error("the party did not leave");
+  }
   game_.wait(1s);
 }
 

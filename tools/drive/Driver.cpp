@@ -166,10 +166,12 @@ std::string answer(Harness& harness, std::string_view line) {
     Arguments arguments(line);
     const std::string name = arguments.word();
     const auto command = commands.find(name);
-    if (command == commands.end())
+    if (command == commands.end()) {
       throw std::invalid_argument("there is no command '" + name + "'");
-    if (const Json result = command->second(harness, arguments); !result.is_null())
+    }
+    if (const Json result = command->second(harness, arguments); !result.is_null()) {
       reply.update(result);
+    }
   } catch (const std::exception& error) {
     reply = {{"ok", false}, {"error", error.what()}};
   }

@@ -28,8 +28,9 @@ OwnedGlyph widened(const OwnedGlyph& glyph, int reach) {
 
 GlyphBitmap filled(const OwnedGlyph& glyph) {
   FT_Glyph made = glyph.get();
-  if (!made || FT_Glyph_To_Bitmap(&made, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/false))
+  if (!made || FT_Glyph_To_Bitmap(&made, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/false)) {
     return {};
+  }
   const OwnedGlyph owner(made, FT_Done_Glyph);
   const auto& drawn = *reinterpret_cast<FT_BitmapGlyph>(made);
   const int width = static_cast<int>(drawn.bitmap.width);

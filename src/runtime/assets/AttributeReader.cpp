@@ -25,8 +25,9 @@ std::vector<double> AttributeReader::numbers(std::string_view name, std::size_t 
                                              std::optional<std::string_view> fallback) {
   std::vector<double> values;
   for (const std::string& word : words(text(name, fallback))) values.push_back(evaluate(word));
-  if (values.size() != count)
+  if (values.size() != count) {
     fail("'" + std::string(name) + "' takes " + std::to_string(count) + " numbers");
+  }
   return values;
 }
 

@@ -23,8 +23,9 @@ std::vector<Markup> topLevelElements(const fs::path& folder) {
   if (error) throw AssetError(folder.string(), "cannot be read");
 
   std::vector<Markup> elements;
-  for (const fs::path& file : files)
+  for (const fs::path& file : files) {
     std::ranges::move(readMarkup(file).children, std::back_inserter(elements));
+  }
   return elements;
 }
 
@@ -56,8 +57,9 @@ void Library::readSymbols() {
     AttributeReader attributes(element);
     if (element.tag != "bitmap") attributes.fail("a library cannot hold a <" + element.tag + ">");
     const Image& image = reader.image(attributes.text("src"), attributes);
-    if (!bitmaps_.emplace(attributes.text("name"), &image).second)
+    if (!bitmaps_.emplace(attributes.text("name"), &image).second) {
       attributes.fail("another bitmap has this name");
+    }
     attributes.rejectUnread();
   }
   reader.readAll();

@@ -20,8 +20,9 @@ struct Scope {
 };
 
 std::string valueOf(const std::string& expression, const Scope& scope, const Markup& where) {
-  if (const auto plain = scope.values.find(expression); plain != scope.values.end())
+  if (const auto plain = scope.values.find(expression); plain != scope.values.end()) {
     return plain->second;
+  }
   const auto sum = evaluateSum(expression, [&](std::string_view name) {
     const auto known = scope.values.find(name);
     return known == scope.values.end() ? std::nullopt : evaluateSum(known->second);
@@ -45,8 +46,9 @@ std::string filledIn(std::string text, const Scope& scope, const Markup& where) 
 
 const std::string& required(const Markup& element, const std::string& attribute) {
   const auto found = element.attributes.find(attribute);
-  if (found == element.attributes.end())
+  if (found == element.attributes.end()) {
     throw AssetError(element.place, "'" + attribute + "' is missing");
+  }
   return found->second;
 }
 
@@ -108,8 +110,9 @@ class Expander {
   void applyPattern(Markup& user, int depth) const {
     const std::string name = std::move(user.attributes.extract("pattern").mapped());
     const auto found = patterns_.find(name);
-    if (found == patterns_.end())
+    if (found == patterns_.end()) {
       throw AssetError(user.place, "there is no pattern '" + name + "'");
+    }
     const Markup& pattern = *found->second;
 
     Scope scope{user.attributes, nullptr, depth};
@@ -117,8 +120,9 @@ class Expander {
     for (const auto& [parameter, fallback] : pattern.attributes) {
       if (parameter == "name") continue;
       user.parameters.push_back(parameter);
-      if (!user.attributes.contains(parameter))
+      if (!user.attributes.contains(parameter)) {
         user.attributes[parameter] = filledIn(fallback, scope, pattern);
+      }
     }
 
     // Keys move the user on its own parent's timeline, so they stay out of the slot.

@@ -23,8 +23,9 @@ constexpr auto properties = std::to_array<std::pair<std::string_view, Property>>
 
 Pose readPose(AttributeReader& attributes) {
   Pose pose;
-  for (const auto& [name, property] : properties)
+  for (const auto& [name, property] : properties) {
     pose.*property = attributes.number(name, pose.*property);
+  }
   if (const auto tint = attributes.color("tint")) {
     pose.tint = {tint->red / 255.0, tint->green / 255.0, tint->blue / 255.0};
   }
@@ -76,8 +77,9 @@ void readPlacement(AttributeReader& attributes, int parentLength, Placement& pla
   placement.during = readSpans(attributes, parentLength);
   const Markup& element = attributes.element();
   for (const Markup& child : element.children) {
-    if (child.tag == "key" || element.tag != "group")
+    if (child.tag == "key" || element.tag != "group") {
       readKey(child, parentLength, placement.tracks);
+    }
   }
 }
 

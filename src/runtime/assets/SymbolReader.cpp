@@ -85,8 +85,9 @@ void SymbolReader::readChild(const Markup& element, Symbol& parent) {
 
 void SymbolReader::readScatter(AttributeReader& attributes, Symbol& parent) const {
   std::vector<const Image*> images;
-  for (const std::string& name : words(attributes.text("src")))
+  for (const std::string& name : words(attributes.text("src"))) {
     images.push_back(&image(name, attributes));
+  }
   if (images.empty()) attributes.fail("there is nothing to scatter");
   const auto area = attributes.numbers("area", 4);
   const auto sizes = attributes.numbers("sizes", 2, "1 1");
@@ -109,17 +110,20 @@ decltype(Placement::what) SymbolReader::readContent(AttributeReader& attributes,
     const Rect area = resized ? readArea(attributes, source.box) : source.box;
     return Placement::OfPicture{&source, area, attributes.number("slice", 0)};
   }
-  if (element.tag == "tiles")
+  if (element.tag == "tiles") {
     return Placement::OfTiles{&image(attributes.text("src"), attributes), readArea(attributes)};
-  if (element.tag == "box")
+  }
+  if (element.tag == "box") {
     return Placement::OfBox{readArea(attributes), attributes.color("color")};
+  }
   if (element.tag == "text") {
     return Placement::OfText{readArea(attributes), readTextStyle(attributes),
                              replaceAll(element.text, "\\n", "\n"), attributes.flag("html", false),
                              element.place};
   }
-  if (element.tag == "clip")
+  if (element.tag == "clip") {
     return Placement::OfClip{&symbol(attributes.text("symbol"), attributes)};
+  }
   if (element.tag != "group") attributes.fail("a symbol cannot hold a <" + element.tag + ">");
 
   Symbol& group = *parent.groups.emplace_back(std::make_unique<Symbol>());

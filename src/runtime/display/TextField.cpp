@@ -31,8 +31,9 @@ const TextLayout& TextField::layout() const {
 }
 
 void TextField::drawSelf(const Paint& paint, DrawList& list) const {
-  if (paint.matrix(area()).meets(paint.clip) && !layout().glyphs.empty())
+  if (paint.matrix(area()).meets(paint.clip) && !layout().glyphs.empty()) {
     list.push_back({layout_, paint});
+  }
 }
 
 }  // namespace tolvane

@@ -48,8 +48,9 @@ bool TouchRouter::holdsOtherThan(const DisplayObject& object) const {
 
 TouchRouter::Chain TouchRouter::chainAt(Point point) const {
   Chain chain;
-  for (DisplayObject* link = targetAt(point); link; link = link->parent())
+  for (DisplayObject* link = targetAt(point); link; link = link->parent()) {
     chain.push_back(share(*link));
+  }
   return chain;
 }
 

@@ -73,8 +73,9 @@ bool TweenRun::runStep(Motion::Step& step, Progress& progress, Duration time) {
   for (Motion::Change& change : step.changes) {
     double& value = *target.*change.property;
     const double from = change.from.value_or(value);
-    if (beginning)
+    if (beginning) {
       change = {change.property, from, change.relative ? from + change.to : change.to, false};
+    }
     value = std::lerp(from, change.to, way);
   }
   return true;

@@ -76,8 +76,9 @@ void PicturebookView::bindDrag() {
     touchPositionX.reset();
     dragged > 0 ? movePageLeft() : movePageRight();
   });
-  for (const Touch ending : {Touch::Up, Touch::RollOut, Touch::RollOver})
+  for (const Touch ending : {Touch::Up, Touch::RollOut, Touch::RollOver}) {
     listeners_ += on(ending, [this](auto&) { touchPositionX.reset(); });
+  }
 }
 
 void PicturebookView::turnPage(int step) {

@@ -33,8 +33,9 @@ void Picks::change(int kind, int step) {
 
 std::vector<int> Picks::party() const {
   std::vector<int> kinds;
-  for (int kind = Balance::totalBreadKinds - 1; kind >= 0; --kind)
+  for (int kind = Balance::totalBreadKinds - 1; kind >= 0; --kind) {
     kinds.insert(kinds.end(), picked(kind), kind);
+  }
   return kinds;
 }
 

@@ -66,8 +66,9 @@ void StageSelectScene::onStart() {
   child<TextField>("clearStage.clearStageText")
       .setText(MyUtil::outOf(std::ranges::count(save.releaseStages, true), Main::totalStages));
 
-  for (Clip* control : {&backButton, &child("footer"), &settingButton})
+  for (Clip* control : {&backButton, &child("footer"), &settingButton}) {
     control->y += main.tallScreenShift();
+  }
   main.ad_fotter->_start();
   main.setMainSound(Music::StageSelect);
 }
@@ -88,8 +89,9 @@ void StageSelectScene::bindControls() {
   });
   listeners += leftButton.onTap([this] { setCurrentPage(island.currentPage() - 1); });
   listeners += rightButton.onTap([this] { setCurrentPage(island.currentPage() + 1); });
-  for (int index = 0; index < Main::totalStages; ++index)
+  for (int index = 0; index < Main::totalStages; ++index) {
     listeners += island.tapArea(index).onTap([this, index] { onStage(index); });
+  }
 
   const auto bindPopup = [this](Clip& button, Clip& view) {
     listeners += button.onTap([this, &view] { showPopupView(view); });

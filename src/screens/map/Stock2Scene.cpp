@@ -47,8 +47,9 @@ void Stock2Scene::bindRow(int kind) {
 
 void Stock2Scene::bindStepButton(Clip& button, int kind, int step) {
   listeners_ += button.on(Touch::Down, [this, kind, step](auto&) { press(kind, step); });
-  for (const Touch leaving : {Touch::Up, Touch::RollOut})
+  for (const Touch leaving : {Touch::Up, Touch::RollOut}) {
     listeners_ += button.on(leaving, [this, step](auto&) { release(step); });
+  }
 }
 
 void Stock2Scene::enterFrame() {
@@ -128,8 +129,9 @@ void Stock2Scene::showTutorialView(int number) {
   coverWithOverlay(0, tutorialDimming);
   const Row& row = rows_.at(taughtKind);
   for (Clip* lit :
-       {&card, &totalLabel, &row.breadIcon, &row.rightButton, &row.leftButton, &induction})
+       {&card, &totalLabel, &row.breadIcon, &row.rightButton, &row.leftButton, &induction}) {
     lit->raise();
+  }
   const Rect rowSize = rows_.front().breadIcon.bounds();
   induction.moveTo(row.breadIcon.x + rowSize.width / 4, row.breadIcon.y - rowSize.height * 2 / 3);
 }
