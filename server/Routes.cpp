@@ -6,7 +6,7 @@
 #include <random>
 
 #include "runtime/core/Strings.h"
-#include "server/Pages.h"
+#include "server/Templates.h"
 
 namespace tolvane {
 namespace {
@@ -56,10 +56,10 @@ std::string exactly(const std::string& path) {
   return replaceAll(path, ".", "\\.");
 }
 
-void addPage(httplib::Server& server, std::shared_ptr<const Pages> pages, PageRoute route) {
+void addPage(httplib::Server& server, std::shared_ptr<const Templates> pages, PageRoute route) {
   const auto turn = std::make_shared<std::atomic<std::size_t>>(std::random_device()());
   server.Get(exactly(route.path), [=](const Request& request, Response& response) {
-    Pages::Values values;
+    Templates::Values values;
     if (route.table) {
       const auto& rows = pages->table(route.table);
       values = rows.at((*turn)++ % rows.size());
@@ -74,7 +74,7 @@ void addPage(httplib::Server& server, std::shared_ptr<const Pages> pages, PageRo
 
 void addRoutes(httplib::Server& server, const StandInServer::Setup& setup,
                const std::string& host) {
-  const auto pages = std::make_shared<const Pages>(setup.assetFolder / "pages");
+  const auto pages = std::make_shared<const Templates>(setup.assetFolder / "pages");
   for (const PageRoute& route : pageRoutes) addPage(server, pages, route);
 
   const std::pair<const char*, std::string> answers[] = {

@@ -56,7 +56,7 @@ Rect rectOf(const litehtml::position& position) {
   return {1.0 * position.x, 1.0 * position.y, 1.0 * position.width, 1.0 * position.height};
 }
 
-Shape shapeOf(const litehtml::position& position, const litehtml::border_radiuses& radii) {
+RoundedBox shapeOf(const litehtml::position& position, const litehtml::border_radiuses& radii) {
   return {rectOf(position),
           {1.0 * radii.top_left_x, 1.0 * radii.top_right_x, 1.0 * radii.bottom_right_x,
            1.0 * radii.bottom_left_x}};
@@ -69,8 +69,9 @@ Pixel pixelOf(litehtml::web_color color) {
 void paintBackground(Canvas& canvas, const litehtml::background_paint& background,
                      const Bitmap* picture) {
   // The background of the whole page reaches as far as the view does.
-  const Shape shape = background.is_root ? Shape{canvas.area()}
-                                         : shapeOf(background.clip_box, background.border_radius);
+  const RoundedBox shape = background.is_root
+                               ? RoundedBox{canvas.area()}
+                               : shapeOf(background.clip_box, background.border_radius);
   canvas.fill(shape, pixelOf(background.color));
   if (!picture) return;
   canvas.pushClip(shape);
@@ -80,9 +81,9 @@ void paintBackground(Canvas& canvas, const litehtml::background_paint& backgroun
 
 void paintBorders(Canvas& canvas, const litehtml::borders& borders, const litehtml::position& box) {
   const std::array sides{borders.top, borders.right, borders.bottom, borders.left};
-  const Shape outer = shapeOf(box, borders.radius);
+  const RoundedBox outer = shapeOf(box, borders.radius);
   const Rect& edge = outer.box;
-  Shape inner{
+  RoundedBox inner{
       Rect::between({edge.left + borders.left.width, edge.top + borders.top.width},
                     {edge.right() - borders.right.width, edge.bottom() - borders.bottom.width})};
   for (std::size_t corner = 0; corner < sides.size(); ++corner) {

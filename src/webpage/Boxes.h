@@ -7,7 +7,7 @@
 namespace tolvane {
 
 Rect rectOf(const litehtml::position& position);
-Shape shapeOf(const litehtml::position& position, const litehtml::border_radiuses& radii);
+RoundedBox shapeOf(const litehtml::position& position, const litehtml::border_radiuses& radii);
 /// Premultiplied.
 Pixel pixelOf(litehtml::web_color color);
 

@@ -4,7 +4,7 @@
 
 namespace tolvane {
 
-double Shape::cover(Point point, double pixelsPerUnit) const {
+double RoundedBox::cover(Point point, double pixelsPerUnit) const {
   const Point centre = box.centre();
   const bool right = point.x > centre.x;
   const std::size_t corner = point.y < centre.y ? (right ? 1 : 0) : (right ? 2 : 3);
@@ -32,7 +32,7 @@ void Canvas::popClip() {
   if (!clips_.empty()) clips_.pop_back();
 }
 
-void Canvas::fill(const Shape& shape, Pixel color) {
+void Canvas::fill(const RoundedBox& shape, Pixel color) {
   if (color.alpha > 0) paint(shape, [color](Point) { return color; });
 }
 

@@ -11,7 +11,7 @@
 namespace tolvane {
 
 /// A rectangle with round corners.
-struct Shape {
+struct RoundedBox {
   Rect box;
   /// Clockwise from the top left.
   std::array<double, 4> radii{};
@@ -31,13 +31,13 @@ class Canvas {
   const Rect& area() const { return area_; }
   int pixelsPerUnit() const { return scale_; }
 
-  void pushClip(const Shape& shape) { clips_.push_back(shape); }
+  void pushClip(const RoundedBox& shape) { clips_.push_back(shape); }
   void popClip();
 
   /// Lays `colorAt(point)`, premultiplied, over every pixel of `shape`.
-  void paint(const Shape& shape, auto colorAt) {
+  void paint(const RoundedBox& shape, auto colorAt) {
     Rect box = shape.box.intersection(area_);
-    for (const Shape& clip : clips_) box = box.intersection(clip.box);
+    for (const RoundedBox& clip : clips_) box = box.intersection(clip.box);
     if (box.empty()) return;
     const auto pixel = [this](double units) {
       return static_cast<int>(std::lround(units * scale_));
@@ -47,12 +47,12 @@ class Canvas {
       for (int x = left; x < right; ++x) {
         const Point point{(x + 0.5) / scale_, (y + 0.5) / scale_};
         double cover = shape.cover(point, scale_);
-        for (const Shape& clip : clips_) cover *= clip.cover(point, scale_);
+        for (const RoundedBox& clip : clips_) cover *= clip.cover(point, scale_);
         blend(pixels_.at(x, y), colorAt(point), cover);
       }
     }
   }
-  void fill(const Shape& shape, Pixel color);
+  void fill(const RoundedBox& shape, Pixel color);
 
   /// Top first, each `height` units high but the last.
   std::vector<std::shared_ptr<const Bitmap>> strips(int height) const;
@@ -63,7 +63,7 @@ class Canvas {
   Rect area_;
   int scale_;
   Bitmap pixels_;
-  std::vector<Shape> clips_;
+  std::vector<RoundedBox> clips_;
 };
 
 }  // namespace tolvane

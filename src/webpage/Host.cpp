@@ -112,7 +112,7 @@ void Host::draw_text(Handle, const char* text, Handle font, litehtml::web_color 
 }
 
 void Host::draw_list_marker(Handle, const litehtml::list_marker& marker) {
-  Shape dot{rectOf(marker.pos)};
+  RoundedBox dot{rectOf(marker.pos)};
   if (marker.marker_type != litehtml::list_style_type_square) dot.radii.fill(dot.box.width);
   canvas_->fill(dot, pixelOf(marker.color));
 }

@@ -1,5 +1,5 @@
 #include "WebTest.h"
-#include "server/Pages.h"
+#include "server/Templates.h"
 
 namespace tolvane {
 namespace {

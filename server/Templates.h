@@ -13,11 +13,11 @@ namespace tolvane {
 /// In a template `{{key}}` stands for a value, which is escaped; `{{>file}}` for another template;
 /// and `{{#table}}…{{/table}}` is repeated for each row of that table. A table is a file of
 /// tab-separated values whose first line holds the keys.
-class Pages {
+class Templates {
  public:
   using Values = std::map<std::string, std::string, std::less<>>;
 
-  explicit Pages(const std::filesystem::path& folder);
+  explicit Templates(const std::filesystem::path& folder);
 
   std::string render(const std::string& file, const Values& values = {}) const;
   const std::vector<Values>& table(const std::string& file) const { return tables_.at(file); }

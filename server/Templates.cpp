@@ -1,4 +1,4 @@
-#include "server/Pages.h"
+#include "server/Templates.h"
 
 #include <fstream>
 #include <sstream>
@@ -8,13 +8,13 @@
 namespace tolvane {
 namespace {
 
-std::vector<Pages::Values> readTable(std::string_view text) {
+std::vector<Templates::Values> readTable(std::string_view text) {
   const std::vector<std::string> lines = split(text, '\n');
   const std::vector<std::string> keys = split(lines.front(), '\t');
-  std::vector<Pages::Values> rows;
+  std::vector<Templates::Values> rows;
   for (std::size_t line = 1; line < lines.size() && !lines[line].empty(); ++line) {
     const std::vector<std::string> cells = split(lines[line], '\t');
-    Pages::Values& row = rows.emplace_back();
+    Templates::Values& row = rows.emplace_back();
     for (std::size_t column = 0; column < keys.size(); ++column) {
       row[keys[column]] = cells.at(column);
     }
@@ -41,7 +41,7 @@ std::string_view takeUntil(std::string_view& text, std::string_view mark) {
 
 }  // namespace
 
-Pages::Pages(const std::filesystem::path& folder) {
+Templates::Templates(const std::filesystem::path& folder) {
   for (const std::filesystem::path& file : std::filesystem::directory_iterator(folder)) {
     if (file.extension() == ".tsv") {
       tables_[file.stem()] = readTable(contentsOf(file));
@@ -51,11 +51,11 @@ Pages::Pages(const std::filesystem::path& folder) {
   }
 }
 
-std::string Pages::render(const std::string& file, const Values& values) const {
+std::string Templates::render(const std::string& file, const Values& values) const {
   return fill(templates_.at(file), values);
 }
 
-std::string Pages::fill(std::string_view text, const Values& values) const {
+std::string Templates::fill(std::string_view text, const Values& values) const {
   std::string filled(takeUntil(text, "{{"));
   while (!text.empty()) {
     const std::string tag(takeUntil(text, "}}"));
