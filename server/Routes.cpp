@@ -5,6 +5,7 @@
 #include <atomic>
 #include <random>
 
+#include "runtime/core/FileContents.h"
 #include "runtime/core/Strings.h"
 #include "server/Templates.h"
 
@@ -56,7 +57,8 @@ std::string exactly(const std::string& path) {
   return replaceAll(path, ".", "\\.");
 }
 
-void addPage(httplib::Server& server, std::shared_ptr<const Templates> pages, PageRoute route) {
+void addPage(httplib::Server& server, const std::shared_ptr<const Templates>& pages,
+             PageRoute route) {
   const auto turn = std::make_shared<std::atomic<std::size_t>>(std::random_device()());
   server.Get(exactly(route.path), [=](const Request& request, Response& response) {
     Templates::Values values;
@@ -93,7 +95,7 @@ void addRoutes(httplib::Server& server, const StandInServer::Setup& setup,
   // A name has no dots and no leading slash, so it cannot lead out of the folder.
   server.Get(R"(/art/(\w[\w/]{0,80}\.png))",
              [art = setup.assetFolder / "art"](const Request& request, Response& response) {
-               const std::string picture = contentsOf(art / request.matches.str(1));
+               const std::string picture = contentsOf(art / request.matches.str(1)).value_or("");
                if (picture.empty()) response.status = notFound;
                response.set_content(picture, "image/png");
              });

@@ -1,8 +1,6 @@
 #include "server/Templates.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "runtime/core/FileContents.h"
 #include "runtime/core/Strings.h"
 
 namespace tolvane {
@@ -26,8 +24,7 @@ std::string escaped(std::string_view text) {
   constexpr std::string_view markup = "&<>\"'";
   std::string safe;
   for (const char letter : encodeUtf8(decodeUtf8(text))) {
-    safe +=
-        markup.find(letter) == markup.npos ? std::string(1, letter) : numbered("&#", letter) + ";";
+    safe += contains(markup, {&letter, 1}) ? numbered("&#", letter) + ";" : std::string(1, letter);
   }
   return safe;
 }
@@ -43,10 +40,11 @@ std::string_view takeUntil(std::string_view& text, std::string_view mark) {
 
 Templates::Templates(const std::filesystem::path& folder) {
   for (const std::filesystem::path& file : std::filesystem::directory_iterator(folder)) {
+    const std::string text = contentsOf(file).value_or("");
     if (file.extension() == ".tsv") {
-      tables_[file.stem()] = readTable(contentsOf(file));
+      tables_[file.stem()] = readTable(text);
     } else {
-      templates_[file.filename()] = contentsOf(file);
+      templates_[file.filename()] = text;
     }
   }
 }
@@ -70,12 +68,6 @@ std::string Templates::fill(std::string_view text, const Values& values) const {
     filled += takeUntil(text, "{{");
   }
   return filled;
-}
-
-std::string contentsOf(const std::filesystem::path& file) {
-  std::ostringstream contents;
-  contents << std::ifstream(file, std::ios::binary).rdbuf();
-  return std::move(contents).str();
 }
 
 }  // namespace tolvane

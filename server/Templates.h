@@ -29,7 +29,4 @@ class Templates {
   std::map<std::string, std::vector<Values>> tables_;
 };
 
-/// Empty if it cannot be read.
-std::string contentsOf(const std::filesystem::path& file);
-
 }  // namespace tolvane

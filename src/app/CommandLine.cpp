@@ -1,7 +1,6 @@
 #include "app/CommandLine.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 #include "desktop/Folders.h"
@@ -15,10 +14,8 @@ constexpr int longestSide = 8192;
 constexpr int highestPort = 65535;
 
 std::optional<int> numberWithin(std::string_view text, int low, int high) {
-  int number = 0;
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-  if (error != std::errc() || end != text.end() || number < low || number > high) return {};
-  return number;
+  const auto number = parseNumber<int>(text);
+  return number && *number >= low && *number <= high ? number : std::nullopt;
 }
 
 void readScreen(const std::string& text, PhoneModel& model) {
@@ -43,7 +40,7 @@ bool isName(std::string_view text) {
 bool isHost(std::string_view text) {
   const auto colon = text.find(':');
   return isName(text.substr(0, colon)) &&
-         (colon == text.npos || numberWithin(text.substr(colon + 1), 1, highestPort));
+         (colon == std::string_view::npos || numberWithin(text.substr(colon + 1), 1, highestPort));
 }
 
 bool isFilled(std::string_view text) {

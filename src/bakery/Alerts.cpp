@@ -6,6 +6,7 @@
 #include "bakery/IncreaseScene.h"
 #include "bakery/Slide.h"
 #include "bakery/Stacking.h"
+#include "runtime/core/Strings.h"
 #include "runtime/display/TextField.h"
 #include "screens/Portraits.h"
 #include "shell/Main.h"
@@ -39,8 +40,7 @@ void Alerts::announceStage() {
   cleared.erase(cleared.begin());
 
   Clip& alert = scene_.newStageAlertView;
-  replacePicture(alert.child("stageIcon"),
-                 *alert.stage().make("StageIcon" + std::to_string(opened)));
+  replacePicture(alert.child("stageIcon"), *alert.stage().make(numbered("StageIcon", opened)));
   alert.child<TextField>("stageNameText").setText(scene_.main.bossNameTextArray.at(opened));
   open(alert);
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "runtime/core/Strings.h"
 #include "runtime/display/TextField.h"
 #include "shell/Main.h"
 #include "shell/MyUtil.h"
@@ -23,9 +24,8 @@ void Counter::_ini(Main& main, Owner& owner) {
   main_ = &main;
   rootScene = &owner;
   for (const int place : places) {
-    const std::string suffix = std::to_string(place);
-    listeners_ += child("upButton" + suffix).onTap([this, place] { press(place); });
-    listeners_ += child("downButton" + suffix).onTap([this, place] { press(-place); });
+    listeners_ += child(numbered("upButton", place)).onTap([this, place] { press(place); });
+    listeners_ += child(numbered("downButton", place)).onTap([this, place] { press(-place); });
   }
   setCounterCount(count);
 }
@@ -33,8 +33,7 @@ void Counter::_ini(Main& main, Owner& owner) {
 void Counter::setCounterCount(int newCount) {
   count = newCount;
   for (const int place : places) {
-    child<TextField>("label" + std::to_string(place))
-        .setText(MyUtil::Han2Zen(digitOf(count, place)));
+    child<TextField>(numbered("label", place)).setText(MyUtil::Han2Zen(digitOf(count, place)));
   }
 }
 

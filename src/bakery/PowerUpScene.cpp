@@ -6,6 +6,7 @@
 
 #include "bakery/IncreaseScene.h"
 #include "bakery/Stacking.h"
+#include "runtime/core/Strings.h"
 #include "shell/Main.h"
 #include "shell/MyUtil.h"
 
@@ -34,7 +35,7 @@ PowerUpScene::PowerUpScene(Stage& stage, const Symbol& symbol)
   announceReviewView.visible = false;
   powerUpInfo.visible = false;
   for (int index = 0; index < buttonCount; ++index) {
-    buttons_.at(index) = &child<PowerUpButton>("powerUpButton" + std::to_string(index));
+    buttons_.at(index) = &child<PowerUpButton>(numbered("powerUpButton", index));
     buttons_.at(index)->number = index;
   }
 }
@@ -209,7 +210,7 @@ void PowerUpScene::reveal(PowerUpButton& button) {
 void PowerUpScene::finishReveal(PowerUpButton& button) {
   button.revealing = false;
   button.show(State::Idle);
-  child("effect" + std::to_string(button.number)).play();
+  child(numbered("effect", button.number)).play();
   std::erase(save().releaseAnimation, button.number);
   main_->so.flush();
   scene_->canMovePage = true;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "bakery/Wording.h"
+#include "runtime/core/Strings.h"
 #include "runtime/display/TextField.h"
 #include "shell/Main.h"
 #include "shell/MyUtil.h"
@@ -19,7 +20,7 @@ void breadsDetailView::showReleaseBread() {
   for (int index = 0; index < Balance::totalFilledKinds; ++index) {
     const int kind = index + 1;
     const int level = save.breadLevels.at(index);
-    Clip& entry = child("detailIcon" + std::to_string(index));
+    Clip& entry = child(numbered("detailIcon", index));
     entry.visible = save.releaseBreads.at(kind);
     entry.child<TextField>("levelText").setText(levelLabel(level));
     entry.child<TextField>("attackText")

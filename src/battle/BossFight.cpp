@@ -111,7 +111,7 @@ Point BossFight::randomPlace() const {
 
 void BossFight::bossMove() {
   const Point goal = randomPlace();
-  const Duration time = fromSeconds(std::hypot(goal.x - boss_->x, goal.y - boss_->y) / glideSpeed);
+  const Duration time = fromSeconds((goal - boss_->position()).length() / glideSpeed);
   bossMoveTween = animate(to(*boss_).position(goal).in(time).then([this] { completeMove(); }));
 }
 

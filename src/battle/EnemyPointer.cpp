@@ -40,8 +40,8 @@ void EnemyPointer::setEnemyMark() {
   const auto wayTo = [&](const Enemy* enemy) {
     return enemy->position() - scene.steering.centerPosition;
   };
-  const Point way = wayTo(std::ranges::min(
-      enemys, {}, [&](const Enemy* enemy) { return std::hypot(wayTo(enemy).x, wayTo(enemy).y); }));
+  const Point way = wayTo(
+      std::ranges::min(enemys, {}, [&](const Enemy* enemy) { return wayTo(enemy).length(); }));
   if (isNotVisibleEnemy(way)) return;
 
   const double angle = std::atan2(way.y, way.x);

@@ -17,8 +17,4 @@ class Polled {
   virtual std::optional<Duration> nextPoll() const = 0;
 };
 
-inline std::optional<Duration> earliest(std::optional<Duration> a, std::optional<Duration> b) {
-  return !a || (b && *b < *a) ? b : a;
-}
-
 }  // namespace tolvane

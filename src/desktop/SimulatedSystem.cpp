@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "runtime/core/Url.h"
+
 namespace tolvane {
 namespace {
 
@@ -24,13 +26,13 @@ DeviceInfo describe(const PhoneModel& model) {
           .descriptor = descriptor};
 }
 
-bool isWebAddress(std::string_view url) {
+bool isSafeForBrowser(std::string_view url) {
   std::string lowered;
   for (const unsigned char letter : url) {
     if (std::iscntrl(letter)) return false;
     lowered += static_cast<char>(std::tolower(letter));
   }
-  return lowered.starts_with("http://") || lowered.starts_with("https://");
+  return isWebAddress(lowered);
 }
 
 }  // namespace
@@ -38,7 +40,7 @@ bool isWebAddress(std::string_view url) {
 SimulatedSystem::SimulatedSystem(const PhoneModel& model) : info_(describe(model)) {}
 
 void SimulatedSystem::openInBrowser(std::string_view url) {
-  if (isWebAddress(url)) browserOpened.emit(std::string(url));
+  if (isSafeForBrowser(url)) browserOpened.emit(std::string(url));
 }
 
 }  // namespace tolvane

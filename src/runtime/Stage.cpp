@@ -96,11 +96,11 @@ void Stage::runFrame() {
 }
 
 std::optional<Duration> Stage::nextWake() const {
-  std::optional<Duration> next = timers_.nextDue();
-  const auto consider = [&next](Duration time) { next = std::min(time, next.value_or(time)); };
-  if (ticking()) consider(nextTick_);
-  if (const auto end = tweens_.nextEnd()) consider(*end);
-  if (foreground_ && tweens_.anyRunning()) consider(nextMultiple(lastTurn_, tweenPeriod));
+  std::optional<Duration> next = earliest(timers_.nextDue(), tweens_.nextEnd());
+  if (ticking()) next = earliest(next, nextTick_);
+  if (foreground_ && tweens_.anyRunning()) {
+    next = earliest(next, nextMultiple(lastTurn_, tweenPeriod));
+  }
   return next;
 }
 

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "runtime/Stage.h"
+#include "runtime/core/Strings.h"
 #include "shell/Balance.h"
 #include "shell/MyUtil.h"
 
 namespace tolvane {
 
 std::shared_ptr<Clip> makeBoss(Stage& stage, int stageIndex) {
-  return stage.make("Boss" + std::to_string(stageIndex));
+  return stage.make(numbered("Boss", stageIndex));
 }
 
 std::shared_ptr<Clip> makeBossShadow(Stage& stage, int stageIndex, ShadowScales scales) {
@@ -21,7 +22,7 @@ std::shared_ptr<Clip> makeBossShadow(Stage& stage, int stageIndex, ShadowScales 
 }
 
 std::shared_ptr<Clip> makeRescuedBread(Stage& stage, int stageIndex, double scale) {
-  auto bread = stage.make("BossAfter" + std::to_string(stageIndex));
+  auto bread = stage.make(numbered("BossAfter", stageIndex));
   bread->setScale(scale);
   return bread;
 }

@@ -42,10 +42,7 @@ std::array<std::string, 3> convertTimeStampToArray(int timtStampSec) {
 }
 
 std::string trim(std::string_view str) {
-  constexpr std::string_view blanks = " \n\r";
-  const auto first = str.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  return std::string(str.substr(first, str.find_last_not_of(blanks) + 1 - first));
+  return std::string(trimmed(str, " \n\r"));
 }
 
 void meidoChange(Pose& obj, double lightness) {

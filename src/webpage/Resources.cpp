@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "runtime/core/Url.h"
+
 namespace tolvane {
 
 std::string resolveAddress(const std::string& base, const std::string& reference) {
@@ -16,7 +18,7 @@ std::string resolveAddress(const std::string& base, const std::string& reference
     return "";
   }
   const std::string address = std::unique_ptr<char, decltype(&curl_free)>(made, &curl_free).get();
-  return address.starts_with("http://") || address.starts_with("https://") ? address : "";
+  return isWebAddress(address) ? address : "";
 }
 
 std::string_view Resources::file(const std::string& url) {
@@ -28,7 +30,10 @@ std::string_view Resources::file(const std::string& url) {
 const Bitmap* Resources::picture(const std::string& url) {
   const auto [entry, isNew] = pictures_.try_emplace(url);
   std::optional<Bitmap>& picture = entry->second;
-  if (isNew && (picture = Bitmap::decode(file(url)))) picture->premultiply();
+  if (isNew) {
+    picture = Bitmap::decode(file(url));
+    if (picture) picture->premultiply();
+  }
   return picture ? &*picture : nullptr;
 }
 

@@ -20,7 +20,7 @@ void expectLegible(Harness& game) {
     const Point unit = matrix(Point{0, 1}) - matrix(Point{0, 0});
     const auto sizeOf = [](const Glyph& glyph) { return glyph.character.size; };
     const double size = sizeOf(std::ranges::min(field->layout().glyphs, {}, sizeOf));
-    EXPECT_GE(size * std::hypot(unit.x, unit.y), smallestText - rounding) << field->text();
+    EXPECT_GE(size * unit.length(), smallestText - rounding) << field->text();
     EXPECT_FALSE(field->layout().overflows) << field->text();
   }
   for (const DisplayObject* target : game.targets()) {

@@ -96,7 +96,7 @@ TEST(StageMap, RefusesALockedStageAndWalksToAnyOther) {
   EXPECT_EQ(game.find("island.arrow").position(), icon);
 
   const Point goal = icon + Point{0, 50};
-  game.wait(fromSeconds(std::hypot(way.x, way.y) / 100) - 100ms);
+  game.wait(fromSeconds(way.length() / 100) - 100ms);
   EXPECT_NE(figure.position(), goal);
   game.wait(200ms);
   EXPECT_EQ(figure.position(), goal);

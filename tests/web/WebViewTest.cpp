@@ -1,5 +1,5 @@
 #include "WebTest.h"
-#include "server/Templates.h"
+#include "runtime/core/FileContents.h"
 
 namespace tolvane {
 namespace {
@@ -22,7 +22,7 @@ TEST_F(WebViewTest, DrawsAPageWithItsStyleSheetsAndPicturesFromWhereTheRedirectL
   Bitmap dot(1, 1);
   dot.at(0, 0) = green;
   dot.save(folder.path() / "dot.png");
-  const auto picture = RawServer::ok(contentsOf(folder.path() / "dot.png"));
+  const auto picture = RawServer::ok(contentsOf(folder.path() / "dot.png").value());
   serve("/start", RawServer::redirect("/shop/page"));
   serve("/shop/page", RawServer::ok(R"(<title> パン &amp;
     ジャム </title><link rel="stylesheet" href="../css/a.css">

@@ -1,7 +1,6 @@
 #include "drive/Inspection.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "desktop/graphics/Viewport.h"
@@ -31,10 +30,8 @@ void gatherTexts(const DisplayObject& object, std::vector<const TextField*>& all
 
 DisplayObject* step(const Container& parent, std::string_view name) {
   if (!name.starts_with('#')) return parent.find(name);
-  std::size_t index = 0;
-  const auto [end, error] = std::from_chars(name.begin() + 1, name.end(), index);
-  const bool valid = error == std::errc() && end == name.end() && index < parent.children().size();
-  return valid ? parent.children()[index].get() : nullptr;
+  const auto index = parseNumber<std::size_t>(name.substr(1));
+  return index && *index < parent.children().size() ? parent.children()[*index].get() : nullptr;
 }
 
 bool canBeTarget(const DisplayObject& object) {

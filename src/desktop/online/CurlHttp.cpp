@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "runtime/core/Url.h"
+
 namespace tolvane {
 namespace {
 
@@ -15,11 +17,9 @@ constexpr std::chrono::milliseconds pollPeriod = 10ms;
 
 /// libcurl would take the first word of the path for the host of "http:///path".
 bool namesWebHost(std::string_view url) {
-  constexpr std::string_view separator = "://";
-  const auto end = url.find(separator);
-  const std::string_view scheme = url.substr(0, end);
-  if (end == std::string_view::npos || (scheme != "http" && scheme != "https")) return false;
-  return url.size() > end + separator.size() && url[end + separator.size()] != '/';
+  if (!isWebAddress(url)) return false;
+  const std::string_view rest = url.substr(url.find("//") + 2);
+  return !rest.empty() && !rest.starts_with('/');
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "desktop/web/HtmlView.h"
 
 #include "runtime/Stage.h"
+#include "runtime/core/Url.h"
 
 namespace tolvane {
 namespace {
@@ -37,7 +38,7 @@ void HtmlView::setViewPort(const Rect& area) {
 }
 
 bool HtmlView::load(const std::string& url) {
-  if (!url.starts_with("http://") && !url.starts_with("https://")) return false;
+  if (!isWebAddress(url)) return false;
   coming_ = std::make_unique<PageLoad>(
       http_, renderer_, url, sheet_->bounds(),
       [this](const PageLoad& load, auto page) { onDrawn(load, std::move(page)); });

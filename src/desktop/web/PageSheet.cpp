@@ -68,7 +68,7 @@ DisplayObject* PageSheet::hitSelf(Point point) {
 
 void PageSheet::follow(Point finger) {
   const Point way = finger - drag_.start;
-  drag_.scrolls = drag_.scrolls || std::hypot(way.x, way.y) > tapSlack;
+  drag_.scrolls = drag_.scrolls || way.length() > tapSlack;
   if (drag_.scrolls) scrollTo(drag_.startOffset - way.y);
 }
 

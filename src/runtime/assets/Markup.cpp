@@ -1,11 +1,10 @@
 #include "runtime/assets/Markup.h"
 
 #include <algorithm>
-#include <fstream>
 #include <pugixml.hpp>
-#include <sstream>
 
 #include "runtime/assets/AssetError.h"
+#include "runtime/core/FileContents.h"
 
 namespace tolvane {
 namespace {
@@ -47,11 +46,9 @@ Markup convert(const pugi::xml_node& node, const Places& places) {
 }  // namespace
 
 std::string readAssetFile(const std::filesystem::path& file) {
-  const std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw AssetError(file.string(), "cannot be read");
-  std::ostringstream contents;
-  contents << stream.rdbuf();
-  return std::move(contents).str();
+  std::optional<std::string> contents = contentsOf(file);
+  if (!contents) throw AssetError(file.string(), "cannot be read");
+  return std::move(*contents);
 }
 
 Markup readMarkup(const std::filesystem::path& file) {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 namespace tolvane {
 
 struct Point {
   double x = 0;
   double y = 0;
+
+  double length() const { return std::hypot(x, y); }
 
   friend Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
   friend Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
@@ -45,7 +48,12 @@ struct Rect {
 
 /// Takes (x, y) to (a x + c y + tx, b x + d y + ty).
 struct Matrix {
-  double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+  double a = 1;
+  double b = 0;
+  double c = 0;
+  double d = 1;
+  double tx = 0;
+  double ty = 0;
 
   /// Scales, then turns clockwise, then moves.
   static Matrix placing(Point position, double scaleX, double scaleY, double degrees);

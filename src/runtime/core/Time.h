@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 namespace tolvane {
 
@@ -19,6 +21,12 @@ inline Duration fromSeconds(double seconds) {
 
 inline double toSeconds(Duration duration) {
   return std::chrono::duration<double>(duration).count();
+}
+
+/// The earlier of two moments, of which either may never come.
+inline std::optional<Duration> earliest(std::optional<Duration> a, std::optional<Duration> b) {
+  if (!a || !b) return a ? a : b;
+  return std::min(a, b);
 }
 
 }  // namespace tolvane

@@ -5,6 +5,9 @@
 
 namespace tolvane {
 
+/// It begins with "http://" or "https://".
+bool isWebAddress(std::string_view url);
+
 /// Makes a text safe as a query value: all but ASCII letters, digits and "-._~" becomes "%XX".
 std::string urlEscape(std::string_view text);
 /// The way back, with "+" for a space. A stray "%" stays.

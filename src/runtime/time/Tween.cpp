@@ -63,8 +63,7 @@ bool Tweens::anyRunning() const {
 std::optional<Duration> Tweens::nextEnd() const {
   std::optional<Duration> next;
   for (const auto& run : runs_) {
-    if (run->state() != State::Playing || run->repeats()) continue;
-    next = std::min(run->end(), next.value_or(run->end()));
+    if (run->state() == State::Playing && !run->repeats()) next = earliest(next, run->end());
   }
   return next;
 }

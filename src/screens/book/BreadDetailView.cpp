@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "runtime/core/Strings.h"
 #include "runtime/display/TextField.h"
 #include "screens/Portraits.h"
 #include "screens/book/ProfileTalkSection.h"
@@ -26,7 +27,7 @@ void BreadDetailView::_ini(Main& owner, StageSelectScene& stageSelectScene) {
   main = &owner;
   talkSection._ini(owner, *this);
   for (int talk = 0; talk < ProfileTalkSection::talksPerStage; ++talk) {
-    Clip& button = child("talkButton" + std::to_string(talk));
+    Clip& button = child(numbered("talkButton", talk));
     listeners_ += button.onTap([this, talk] { startOpenTalkView(talk); });
   }
   listeners_ += child("closeButton").onTap([this, &stageSelectScene] {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "runtime/core/Strings.h"
 #include "runtime/display/TextField.h"
 #include "screens/Portraits.h"
 #include "screens/map/StageSelectScene.h"
@@ -42,7 +43,7 @@ void PicturebookView::_ini(Main& owner, StageSelectScene& map) {
 }
 
 Clip& PicturebookView::entryButton(int number) const {
-  return rescureBread.child("picturebookButton" + std::to_string(number));
+  return rescureBread.child(numbered("picturebookButton", number));
 }
 
 void PicturebookView::fillEntry(int number) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "runtime/core/Strings.h"
 #include "shell/save/SaveData.h"
 
 namespace tolvane {
@@ -39,11 +40,11 @@ bool Island::isLocked(int stageIndex) const {
 }
 
 Clip& Island::tapArea(int stageIndex) const {
-  return child("stageSelectAria" + std::to_string(stageIndex));
+  return child(numbered("stageSelectAria", stageIndex));
 }
 
 Clip& Island::icon(int stageIndex) const {
-  return child("stage" + std::to_string(stageIndex));
+  return child(numbered("stage", stageIndex));
 }
 
 void Island::standAt(int stageIndex) {
@@ -57,7 +58,7 @@ void Island::standAt(int stageIndex) {
 void Island::gotoCurrentStage(int stageIndex) {
   const Point place = icon(stageIndex).position();
   const Point way = place - mapBreads.position();
-  const Duration time = fromSeconds(std::hypot(way.x, way.y) / walkUnitsPerSecond);
+  const Duration time = fromSeconds(way.length() / walkUnitsPerSecond);
   arrow.moveTo(place);
   breadMoveTween.stop();
   breadMoveTween = animate(to(mapBreads).position(place + figureOffset).in(time));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "runtime/core/Strings.h"
 #include "runtime/display/TextField.h"
 #include "screens/Portraits.h"
 #include "screens/map/StageSelectScene.h"
@@ -65,14 +66,14 @@ void StageDetail::showBoss() {
 
 void StageDetail::showEnemy() {
   if (sampleEnemy) sampleEnemy->removeFromParent();
-  sampleEnemy = stage().make("Enemy" + std::to_string(selectedStage));
+  sampleEnemy = stage().make(numbered("Enemy", selectedStage));
   sampleEnemy->x = enemyX;
   missionBoard.addChild(sampleEnemy).name = "sampleEnemy";
 }
 
 void StageDetail::showBackground() {
   Clip& holder = stageIcon.child("stageIconBackground");
-  const auto picture = stage().makeBitmap("StageIconBackground" + std::to_string(selectedStage));
+  const auto picture = stage().makeBitmap(numbered("StageIconBackground", selectedStage));
   picture->moveCentreTo({0, 0});
   holder.removeChild(*holder.children().front());
   holder.addChildAt(*picture, 0);

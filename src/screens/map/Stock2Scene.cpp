@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "runtime/core/Strings.h"
 #include "screens/map/StageSelectScene.h"
 #include "shell/Main.h"
 #include "shell/MyUtil.h"
@@ -33,9 +34,8 @@ void Stock2Scene::_ini(Main& owner, StageSelectScene& map) {
 }
 
 void Stock2Scene::bindRow(int kind) {
-  const std::string number = std::to_string(kind);
-  rows_.push_back(
-      {child("breadIcon" + number), child("leftButton" + number), child("rightButton" + number)});
+  rows_.push_back({child(numbered("breadIcon", kind)), child(numbered("leftButton", kind)),
+                   child(numbered("rightButton", kind))});
   const Row& row = rows_.back();
   bindStepButton(row.leftButton, kind, -1);
   bindStepButton(row.rightButton, kind, +1);

@@ -1,5 +1,6 @@
 #include "screens/story/OpeningScene.h"
 
+#include "runtime/core/Strings.h"
 #include "runtime/device/System.h"
 #include "shell/Main.h"
 
@@ -61,12 +62,10 @@ void OpeningScene::enterFrame() {
 }
 
 void OpeningScene::showPushExplanation() {
-  const auto madeBy = [&maker = stage().device().system.info().manufacturer](const char* name) {
-    return maker.find(name) != std::string::npos;
-  };
-  if (madeBy("iOS")) {
+  const std::string& maker = stage().device().system.info().manufacturer;
+  if (main.isIOS()) {
     pushAlertText.setText(std::string(whyPush));
-  } else if (madeBy("Android") || madeBy("Linux")) {
+  } else if (contains(maker, "Android") || contains(maker, "Linux")) {
     pushAlertText.setText(std::string(whyPush).append(whereToSwitchPush));
   }
 
