@@ -3,18 +3,18 @@
 #include <string>
 #include <utility>
 
+#include "bakery/Dimming.h"
 #include "bakery/IncreaseScene.h"
-#include "bakery/Slide.h"
-#include "bakery/Stacking.h"
 #include "runtime/core/Strings.h"
 #include "runtime/display/TextField.h"
 #include "screens/Portraits.h"
 #include "shell/Main.h"
+#include "shell/ui/Slide.h"
 
 namespace tolvane {
 namespace {
 
-constexpr double restY = 1272.95;
+constexpr Slide alertSlide{.hiddenY = 1272.95, .shownY = stageCentre.y};
 
 }  // namespace
 
@@ -57,7 +57,7 @@ void Alerts::open(Clip& alert) {
   scene_.canMovePage = false;
   scene_.dim(dimUnderAlert);
   alert.raise();
-  slide_ = alert.animate(slideIn(alert, restY, stageCentre.y));
+  slide_ = alert.animate(alertSlide.up(alert));
   scene_.main.soundMaster.playSE("newStageSound");
 }
 
@@ -65,7 +65,7 @@ void Alerts::close(Clip& alert, std::function<void()> next) {
   alert.touchable = Touchable::No;
   scene_.main.soundMaster.playSE("cancelSound");
   slide_.stop();
-  slide_ = alert.animate(slideOut(alert, restY).then([this, &alert, next = std::move(next)] {
+  slide_ = alert.animate(alertSlide.down(alert).then([this, &alert, next = std::move(next)] {
     alert.visible = false;
     // Not before, or a swipe begun on the dimmer would go on beneath the next alert.
     scene_.canMovePage = true;

@@ -1,9 +1,10 @@
 #include "bakery/BakeryTutorial.h"
 
+#include "bakery/Dimming.h"
 #include "bakery/IncreaseScene.h"
 #include "bakery/PowerUpScene.h"
-#include "bakery/Stacking.h"
 #include "shell/Main.h"
+#include "shell/ui/Arranging.h"
 
 namespace tolvane {
 namespace {
@@ -30,7 +31,7 @@ void BakeryTutorial::resume() {
 void BakeryTutorial::show(TutorialStep step) {
   scene_.canShowFukidashi = false;
   scene_.canMovePage = false;
-  card_.show(scene_.main, step, stageCentre.y);
+  card_.showWithoutButton(scene_.main.tutorialTextArray.at(static_cast<int>(step)), stageCentre.y);
   scene_.dim(dimUnderCard);
   card_.view.raise();
 

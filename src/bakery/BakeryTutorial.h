@@ -1,6 +1,7 @@
 #pragma once
 
-#include "bakery/TutorialGuide.h"
+#include "bakery/TutorialStep.h"
+#include "shell/ui/TutorialGuide.h"
 
 namespace tolvane {
 

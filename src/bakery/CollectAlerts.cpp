@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "bakery/Wording.h"
 #include "runtime/display/TextField.h"
+#include "shell/ui/Wording.h"
 
 namespace tolvane {
 namespace {

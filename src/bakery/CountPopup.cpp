@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "bakery/Slide.h"
-#include "bakery/Wording.h"
 #include "runtime/display/TextField.h"
 #include "shell/Main.h"
 #include "shell/MyUtil.h"
+#include "shell/ui/Wording.h"
 
 namespace tolvane {
 namespace {
@@ -17,7 +16,7 @@ constexpr double openY = 541;
 
 void CountPopup::_ini(Main& main) {
   main_ = &main;
-  restY_ = y;
+  slide_ = {.hiddenY = y, .shownY = openY};
   counter._ini(main, *this);
   levelUpView._ini(main);
 }
@@ -41,13 +40,13 @@ void CountPopup::open(int kind) {
   visible = true;
   touchable = Touchable::Yes;
   boundTween.stop();
-  boundTween = animate(slideIn(*this, restY_, openY));
+  boundTween = animate(slide_.up(*this));
 }
 
 void CountPopup::close() {
   touchable = Touchable::No;
   boundTween.stop();
-  boundTween = animate(slideOut(*this, restY_).then([this] { visible = false; }));
+  boundTween = animate(slide_.down(*this).then([this] { visible = false; }));
 }
 
 void CountPopup::changeCounter(const Counter& picker) {

@@ -2,6 +2,7 @@
 
 #include "bakery/Counter.h"
 #include "bakery/LevelUpView.h"
+#include "shell/ui/Slide.h"
 
 namespace tolvane {
 
@@ -28,7 +29,7 @@ class CountPopup : public Clip, private Counter::Owner {
   LevelUpView& levelUpView = child<LevelUpView>("levelUpView");
   Main* main_ = nullptr;
   int kind_ = 1;
-  double restY_ = 0;
+  Slide slide_{};
   Tween boundTween;
 };
 

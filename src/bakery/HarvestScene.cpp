@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "bakery/IncreaseScene.h"
-#include "bakery/Wording.h"
 #include "runtime/display/TextField.h"
 #include "shell/Main.h"
+#include "shell/ui/Wording.h"
 
 namespace tolvane {
 namespace {

@@ -4,14 +4,14 @@
 
 #include "bakery/HarvestScene.h"
 #include "bakery/PowerUpScene.h"
-#include "bakery/Stacking.h"
-#include "bakery/Wording.h"
 #include "bakery/breadsDetailView.h"
 #include "screens/OptionView.h"
 #include "services/Ad.h"
 #include "services/Appjisha.h"
 #include "shell/Main.h"
 #include "shell/MyUtil.h"
+#include "shell/ui/Arranging.h"
+#include "shell/ui/Wording.h"
 
 namespace tolvane {
 namespace {
@@ -147,10 +147,7 @@ std::array<Clip*, 2> IncreaseScene::flourGauges() const {
 void IncreaseScene::setFlourMater() {
   const double flour = main.so.data.flour;
   const double share = flour == 0 ? 0 : std::max(flour / Balance::MAX_Flour, leastFlourShare);
-  for (Clip* gauge : flourGauges()) {
-    Clip& mask = gauge->child("mator.mask");
-    mask.x = -mask.width() * (1 - share);
-  }
+  for (Clip* gauge : flourGauges()) fillGauge(gauge->child("mator.mask"), share);
 }
 
 void IncreaseScene::setAllLabel() {

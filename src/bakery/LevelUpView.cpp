@@ -1,9 +1,9 @@
 #include "bakery/LevelUpView.h"
 
-#include "bakery/Wording.h"
 #include "runtime/display/TextField.h"
 #include "shell/Main.h"
 #include "shell/MyUtil.h"
+#include "shell/ui/Wording.h"
 
 namespace tolvane {
 namespace {

@@ -6,6 +6,7 @@
 #include "battle/Bread.h"
 #include "runtime/display/TextField.h"
 #include "shell/Main.h"
+#include "shell/ui/Arranging.h"
 
 namespace tolvane {
 namespace {
@@ -98,9 +99,7 @@ void Oven::setMyBreadToStage() {
 }
 
 void Oven::setRandomFront() {
-  for (std::size_t draw = 0; draw < breads.size(); ++draw) {
-    breads[scene_.stage().random().below(breads.size())]->raise();
-  }
+  raiseAtRandom(breads, scene_.stage().random());
 }
 
 void Oven::removeBreadOnBox() {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <utility>
 
+#include "bakery/Dimming.h"
 #include "bakery/HarvestScene.h"
 #include "bakery/IncreaseScene.h"
 #include "bakery/PowerUpScene.h"
-#include "bakery/Stacking.h"
 #include "bakery/breadsDetailView.h"
 #include "shell/Main.h"
 

@@ -1,16 +1,16 @@
 #include "bakery/Panels.h"
 
+#include "bakery/Dimming.h"
 #include "bakery/IncreaseScene.h"
-#include "bakery/Slide.h"
-#include "bakery/Stacking.h"
 #include "bakery/breadsDetailView.h"
 #include "screens/OptionView.h"
 #include "shell/Main.h"
+#include "shell/ui/Slide.h"
 
 namespace tolvane {
 namespace {
 
-constexpr double settingsRestY = 1363.75;
+constexpr Slide settingsWay{.hiddenY = 1363.75, .shownY = stageCentre.y};
 constexpr auto statusSlideTime = 200ms;
 
 }  // namespace
@@ -37,7 +37,7 @@ void Panels::openSettings() {
   panel.visible = true;
   panel.setTotalBakedBreadLabel();
   settingsSlide_.stop();
-  settingsSlide_ = panel.animate(slideIn(panel, settingsRestY, stageCentre.y).then([this] {
+  settingsSlide_ = panel.animate(settingsWay.up(panel).then([this] {
     scene_.dim(dimUnderPanel);
     scene_.optionView.raise();
   }));
@@ -46,7 +46,7 @@ void Panels::openSettings() {
 void Panels::closeSettings() {
   OptionView& panel = scene_.optionView;
   settingsSlide_.stop();
-  settingsSlide_ = panel.animate(slideOut(panel, settingsRestY).then([this] {
+  settingsSlide_ = panel.animate(settingsWay.down(panel).then([this] {
     scene_.canShowFukidashi = true;
     scene_.canMovePage = true;
     scene_.resetOverlay();

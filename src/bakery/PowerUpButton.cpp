@@ -1,6 +1,6 @@
 #include "bakery/PowerUpButton.h"
 
-#include "bakery/Wording.h"
+#include "shell/ui/Wording.h"
 
 namespace tolvane {
 

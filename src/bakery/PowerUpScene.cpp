@@ -4,11 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "bakery/Dimming.h"
 #include "bakery/IncreaseScene.h"
-#include "bakery/Stacking.h"
 #include "runtime/core/Strings.h"
 #include "shell/Main.h"
 #include "shell/MyUtil.h"
+#include "shell/ui/Arranging.h"
 
 namespace tolvane {
 namespace {
@@ -242,7 +243,7 @@ void PowerUpScene::resumeTutorial() {
 }
 
 void PowerUpScene::showTutorialView(TutorialStep step) {
-  card_.show(*main_, step, cardY);
+  card_.showWithoutButton(main_->tutorialTextArray.at(static_cast<int>(step)), cardY);
   showOverlay(dimUnderCard);
   raiseInTurn(overlay, card_.view);
 

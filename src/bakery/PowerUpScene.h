@@ -5,8 +5,9 @@
 #include "bakery/CollectAlerts.h"
 #include "bakery/CountPopup.h"
 #include "bakery/PowerUpButton.h"
-#include "bakery/TutorialGuide.h"
+#include "bakery/TutorialStep.h"
 #include "shell/Balance.h"
+#include "shell/ui/TutorialGuide.h"
 
 namespace tolvane {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "bakery/Wording.h"
 #include "runtime/core/Strings.h"
 #include "runtime/display/TextField.h"
 #include "shell/Main.h"
 #include "shell/MyUtil.h"
+#include "shell/ui/Wording.h"
 
 namespace tolvane {
 

@@ -46,8 +46,4 @@ void stepToward(Pose& walker, Point goal, double speed) {
   walker.y = std::abs(way.y) < speed ? goal.y : walker.y + std::sin(angle) * speed;
 }
 
-void fillGauge(DisplayObject& mask, double share) {
-  mask.x = mask.width() * (share - 1);
-}
-
 }  // namespace tolvane

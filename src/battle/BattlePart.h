@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "runtime/Stage.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/TextField.h"
 
@@ -10,10 +11,8 @@ namespace tolvane {
 
 class FieldScene;
 class Main;
-class Random;
-struct SaveData;
 
-inline constexpr Point screenCentre{320, 480};
+struct SaveData;
 
 /// One concern of a battle. The scene owns it, and it reaches the other concerns through the scene.
 class BattlePart {
@@ -54,8 +53,5 @@ void playOnTop(Clip& clip);
 
 /// One step of at most `speed` straight toward `goal`. An axis that is within a step arrives.
 void stepToward(Pose& walker, Point goal, double speed);
-
-/// Slides a gauge's mask left until only `share` of the gauge shows.
-void fillGauge(DisplayObject& mask, double share);
 
 }  // namespace tolvane

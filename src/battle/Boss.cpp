@@ -5,6 +5,7 @@
 #include "battle/FieldScene.h"
 #include "runtime/core/Strings.h"
 #include "shell/Main.h"
+#include "shell/ui/Arranging.h"
 
 namespace tolvane {
 namespace {
@@ -78,8 +79,7 @@ void Boss::finishKilledAnimation() {
 
 void Boss::onCompleteKilledAnimation() {
   damageEffect->removeFromParent();
-  body->children().front()->removeFromParent();
-  body->addChild(stage().makeBitmap(numbered("BossAfterImage", bossNumber))).moveCentreTo({0, 0});
+  swapInCentred(*body, *stage().makeBitmap(numbered("BossAfterImage", bossNumber)));
   animate(to(*this).alpha(1).in(1s));
 }
 

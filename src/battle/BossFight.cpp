@@ -137,7 +137,7 @@ void BossFight::onBossBeaten() {
 }
 
 void BossFight::startBossCollapseAnimation() {
-  scene.addChild(bossCollapse).moveTo(screenCentre);
+  scene.addChild(bossCollapse).moveTo(stageCentre);
   bossCollapse->gotoAndPlay(1);
   boss_->raise();
 }

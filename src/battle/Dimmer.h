@@ -18,15 +18,15 @@ class Dimmer : BattlePart {
 
   /// On top of the scene.
   void show(double alpha) {
-    fieldOverlay.moveTo(screenCentre);
+    fieldOverlay.moveTo(stageCentre);
     fieldOverlay.alpha = alpha;
     fieldOverlay.raise();
   }
   void park() {
-    fieldOverlay.moveTo(parkedX, screenCentre.y);
+    fieldOverlay.moveTo(parkedX, stageCentre.y);
     fieldOverlay.alpha = light;
   }
-  bool isShown() const { return fieldOverlay.x == screenCentre.x; }
+  bool isShown() const { return fieldOverlay.x == stageCentre.x; }
 
   Clip& fieldOverlay = child("fieldOverlay");
 

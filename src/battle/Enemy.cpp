@@ -4,6 +4,7 @@
 
 #include "battle/FieldScene.h"
 #include "runtime/Stage.h"
+#include "shell/ui/Arranging.h"
 
 namespace tolvane {
 namespace {
@@ -24,8 +25,7 @@ void Enemy::_ini(Main& owner, FieldScene& scene, std::string_view imageName) {
 }
 
 void Enemy::setCharactorImage(std::string_view imageName) {
-  body->children().front()->removeFromParent();
-  body->addChild(stage().makeBitmap(imageName)).moveCentreTo({0, 0});
+  swapInCentred(*body, *stage().makeBitmap(imageName));
 }
 
 void Enemy::setDefalutPoint(Point point) {

@@ -19,7 +19,7 @@ constexpr double lowestY = 690;
 
 /// True for an enemy inside the view, `way` from its centre: it needs no pointer.
 bool isNotVisibleEnemy(Point way) {
-  return std::abs(way.x) < screenCentre.x && std::abs(way.y) < screenCentre.y;
+  return std::abs(way.x) < stageCentre.x && std::abs(way.y) < stageCentre.y;
 }
 
 bool isMarkPositionDefault(double degrees) {
@@ -48,11 +48,11 @@ void EnemyPointer::setEnemyMark() {
   const double degrees = angle * 180 / std::numbers::pi;
   const bool onSide = isMarkPositionDefault(degrees);
   const Rect size = enemyMark.bounds();
-  const double distance = onSide ? (screenCentre.x - size.width / 2) / std::abs(std::cos(angle))
+  const double distance = onSide ? (stageCentre.x - size.width / 2) / std::abs(std::cos(angle))
                                  : (verticalReach - size.height / 2) / std::abs(std::sin(angle));
   enemyMark.visible = true;
-  enemyMark.moveTo(screenCentre.x + distance * std::cos(angle),
-                   std::min(screenCentre.y + distance * std::sin(angle), lowestY));
+  enemyMark.moveTo(stageCentre.x + distance * std::cos(angle),
+                   std::min(stageCentre.y + distance * std::sin(angle), lowestY));
   fukidashi.rotation = degrees;
 }
 

@@ -4,10 +4,10 @@
 #include "runtime/core/Strings.h"
 #include "shell/Main.h"
 #include "shell/MyUtil.h"
+#include "shell/ui/Arranging.h"
+#include "shell/ui/Wording.h"
 
 namespace tolvane {
-
-using MyUtil::Han2Zen;
 
 void Hud::start() {
   const int vertical = main.tallScreenShift();
@@ -26,7 +26,7 @@ void Hud::start() {
 
 void Hud::setBreadCount() {
   const auto units = std::ssize(scene.swarm.breads);
-  breadCountLabel.setText(Han2Zen(units) + "個");
+  breadCountLabel.setText(piecesText(static_cast<int>(units)));
   fillGauge(hpBarMask, static_cast<double>(units) / Balance::totalMyBread);
 }
 

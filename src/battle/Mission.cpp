@@ -31,14 +31,14 @@ void Mission::showStartLabel() {
   scene.dimmer.show(Dimmer::light);
   missionStart.child<TextField>("missionLabel")
       .setText(main.missionTextArray.at(isMissionClear ? Main::missionMetLine : scene.stageNumber));
-  missionStart.x = screenCentre.x;
+  missionStart.x = stageCentre.x;
   playOnTop(missionStart);
   catchTaps();
   playSE("startMissionSound");
 }
 
 void Mission::catchTaps() {
-  missionOverlay.x = screenCentre.x;
+  missionOverlay.x = stageCentre.x;
   missionOverlay.raise();
 }
 

@@ -121,7 +121,7 @@ void Outcome::showResultView() {
 
   const bool withAd = main.sinsaCheck();
   resultView.child("ad_600_500").visible = withAd;
-  resultHeader.y = withAd ? headerAboveAdY : screenCentre.y;
+  resultHeader.y = withAd ? headerAboveAdY : stageCentre.y;
   scene.dimmer.show(Dimmer::light);
   resultView.moveTo(0, 0);
   resultView.raise();

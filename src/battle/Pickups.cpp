@@ -65,7 +65,7 @@ void Pickups::take(const Item& item) {
   Clip& clip = *item.clip;
   clip.touchable = Touchable::No;
   scene.addChild(clip);
-  clip.moveTo(screenCentre);
+  clip.moveTo(stageCentre);
 
   const Point slot = itemAria.position() - itemPosition;
   animate(
@@ -106,7 +106,7 @@ void Pickups::adaptItem(ItemKind number) {
 }
 
 void Pickups::showItemEffectBig(Clip& effect) {
-  effect.moveTo(screenCentre);
+  effect.moveTo(stageCentre);
   playOnTop(effect);
   after(effect.duration(), [this, &effect] { closeItemEffectBig(effect); });
 }

@@ -47,7 +47,7 @@ void Questions::setGotoBossButton() {
 
 void Questions::askToGoBoss() {
   showPopupView(popupView0);
-  slideOf(popupView0) = animate(to(popupView0).y(screenCentre.y).from(parkedY).in(slideTime));
+  slideOf(popupView0) = animate(to(popupView0).y(stageCentre.y).from(parkedY).in(slideTime));
 }
 
 void Questions::onGoBossButton() {
@@ -63,7 +63,7 @@ void Questions::onContinueButton() {
 
 void Questions::onStageSelectButton() {
   showPopupView(popupView1);
-  popupView1.y = screenCentre.y;
+  popupView1.y = stageCentre.y;
   scene.isNoDamage = true;
   scene.stopFPS();
 }

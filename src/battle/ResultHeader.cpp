@@ -2,6 +2,8 @@
 
 #include "shell/Main.h"
 #include "shell/MyUtil.h"
+#include "shell/ui/Arranging.h"
+#include "shell/ui/Wording.h"
 
 namespace tolvane {
 namespace {
@@ -30,7 +32,7 @@ void ResultHeader::setKind(ResultKind kind, int bonus) {
   number = kind;
   if (kind == ResultKind::Win) {
     Clip& bossFlour = child("bossFlour");
-    bossFlour.child<TextField>("getFlourText").setText("＋" + MyUtil::Han2Zen(bonus) + "ｇ");
+    bossFlour.child<TextField>("getFlourText").setText("＋" + gramsText(bonus));
     bossFlour.visible = true;
     bossFlour.gotoAndPlay(1);
     return;
@@ -41,9 +43,7 @@ void ResultHeader::setKind(ResultKind kind, int bonus) {
 }
 
 void ResultHeader::setTitle(const std::shared_ptr<Picture>& title) {
-  Clip& holder = child("resultHeaderTitle");
-  holder.children().front()->removeFromParent();
-  holder.addChild(title).moveCentreTo({0, 0});
+  swapInCentred(child("resultHeaderTitle"), *title);
 }
 
 void ResultHeader::startCountUp(const Totals& totals) {

@@ -43,7 +43,7 @@ void Rewards::fly(Clip& icon, const GainCounter& counter, std::function<void()> 
   scene.frontImportantObject();
   scene.addChild(icon);
   icon.touchable = Touchable::No;
-  icon.moveTo(screenCentre);
+  icon.moveTo(stageCentre);
   animate(
       parallel(to(icon).x(counter.x).in(500ms), to(icon).y(counter.y + 50).in(500ms).ease(cubicOut))
           .then([this, &icon, land = std::move(land)] {

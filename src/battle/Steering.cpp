@@ -18,7 +18,7 @@ constexpr double highestCentre = -2900;
 }  // namespace
 
 Steering::Steering(FieldScene& owner) : BattlePart(owner) {
-  scene.addChild(touchLayer).moveTo(screenCentre);
+  scene.addChild(touchLayer).moveTo(stageCentre);
 }
 
 void Steering::start(Listeners& listeners) {
@@ -73,11 +73,11 @@ Point Steering::onField(Point finger) const {
 void Steering::moveCamera() {
   if (scene.swarm.breads.empty()) return;
   const Point marker = scene.swarm.leaderBread->position();
-  const Point offset = screenCentre - marker;
+  const Point offset = stageCentre - marker;
   scene.field->moveTo(std::clamp(offset.x, -widestScroll, 0.0),
                       std::max(std::min(offset.y, fieldHeight - unscrolledHeight), 0.0));
-  centerPosition = {screenCentre.x - scene.field->x,
-                    std::clamp(marker.y, highestCentre, screenCentre.y)};
+  centerPosition = {stageCentre.x - scene.field->x,
+                    std::clamp(marker.y, highestCentre, stageCentre.y)};
 }
 
 }  // namespace tolvane

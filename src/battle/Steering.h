@@ -23,9 +23,9 @@ class Steering : BattlePart {
   const std::shared_ptr<Clip> touchLayer = make("TouchLayer", "touchLayer");
   bool onTouch = false;
   /// The marker's target, on the field.
-  Point touchPoint1 = screenCentre;
+  Point touchPoint1 = stageCentre;
   /// The point of the field that the camera looks at.
-  Point centerPosition = screenCentre;
+  Point centerPosition = stageCentre;
 
  private:
   void onTouchBegin(Point finger);
@@ -35,7 +35,7 @@ class Steering : BattlePart {
   Point onField(Point finger) const;
 
   /// On the screen.
-  Point lastTouchPoint1 = screenCentre;
+  Point lastTouchPoint1 = stageCentre;
   double fieldHeight = 0;
 };
 

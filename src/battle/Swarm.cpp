@@ -7,6 +7,7 @@
 #include "battle/FieldScene.h"
 #include "shell/Main.h"
 #include "shell/MyUtil.h"
+#include "shell/ui/Arranging.h"
 
 namespace tolvane {
 namespace {
@@ -45,7 +46,7 @@ void Swarm::start() {
   for (const int kind : MyUtil::shuffleArray(random(), save().myBreads)) addBread(kind);
   setRandomFront();
   leaderBread = make("LeaderBread", "leaderBread");
-  scene.field->addChild(leaderBread).moveTo(screenCentre);
+  scene.field->addChild(leaderBread).moveTo(stageCentre);
   raiseFrontRank(unitsBeforeEnemies);
 }
 
@@ -60,14 +61,12 @@ void Swarm::addBread(int breadNumber) {
   const double radius = std::ceil(std::sqrt(breads.size())) * bread->height() / 2;
   const double dx = std::cos(fullTurn * chance.x) * radius + 5 - std::ceil(7 * chance.x);
   const double dy = std::cos(fullTurn * chance.y) * radius + 3 - std::ceil(5 * chance.y);
-  scene.field->addChild(bread).moveTo(screenCentre + Point{dx / 3, dy / 2 + 100});
+  scene.field->addChild(bread).moveTo(stageCentre + Point{dx / 3, dy / 2 + 100});
   breads.push_back(bread);
 }
 
 void Swarm::setRandomFront() {
-  for (std::size_t draw = 0; draw < breads.size(); ++draw) {
-    breads[random().below(breads.size())]->raise();
-  }
+  raiseAtRandom(breads, random());
 }
 
 void Swarm::setBreadPositionOnStage() {
@@ -76,7 +75,7 @@ void Swarm::setBreadPositionOnStage() {
     bread->y = random().between(arenaEntrance.top, arenaEntrance.bottom());
     scene.field->addChild(bread);
   }
-  scene.field->addChild(leaderBread).moveTo(screenCentre);
+  scene.field->addChild(leaderBread).moveTo(stageCentre);
   raiseFrontRank(unitsBeforeBoss);
 }
 

@@ -16,7 +16,6 @@ constexpr Point leftPortrait{-185, -180};
 constexpr double deepestPortrait = 175;
 constexpr double rightNameX = 65;
 constexpr double leftNameX = -288;
-constexpr std::string_view heroName = "ミルチェ";
 
 }  // namespace
 
@@ -49,7 +48,7 @@ void TalkBox::setTalkLabel(const Talk& lines, std::string_view portrait,
   setPortrait(rightChar, make(numbered(portrait, scene.stageNumber), "rightChar"), rightPortrait);
   scene.isNoDamage = true;
   scene.dimmer.show(Dimmer::dark);
-  talk.x = screenCentre.x;
+  talk.x = stageCentre.x;
   talk.raise();
   showLine();
 }
@@ -89,7 +88,7 @@ void TalkBox::onTalkLabel() {
 }
 
 std::string TalkBox::quotation() const {
-  return spakerName.text() + "「" + talkLabel.text() + "」";
+  return quotedLine(spakerName.text(), talkLabel.text());
 }
 
 }  // namespace tolvane

@@ -6,16 +6,16 @@
 namespace tolvane {
 namespace {
 
-constexpr double parkedY = 2000;
-
 bool isAboutAnItem(TutorialCard card) {
   return card == TutorialCard::AttackItem || card == TutorialCard::BarrierItem;
 }
 
 }  // namespace
 
+TutorialCards::TutorialCards(FieldScene& owner) : BattlePart(owner), guide_(owner) {}
+
 void TutorialCards::start(Listeners& listeners) {
-  listeners += tutorialView.child("closeButton").onTap([this] { closeTutorialView(); });
+  listeners += guide_.closeButton.onTap([this] { closeTutorialView(); });
 }
 
 bool& TutorialCards::seen(TutorialCard card) const {
@@ -51,36 +51,27 @@ void TutorialCards::showTutorialView(TutorialCard card) {
   number = card;
   playSE("buttonSound");
   scene.stopFPS();
-  tutorialView.visible = true;
-  tutorialView.y = screenCentre.y;
-  tutorialView.child<TextField>("tutorialText")
-      .setHtml(main.tutorialTextArray.at(static_cast<int>(card)));
+  guide_.show(main.tutorialTextArray.at(static_cast<int>(card)), stageCentre.y);
 
   if (isAboutAnItem(card)) {
-    pointAt(scene.pickups.itemAria, {-1, -1}, -30);
+    guide_.pointAt(scene.pickups.itemAria, {-0.5, -0.5}, -30);
   } else if (card == TutorialCard::Flour) {
-    pointAt(scene.rewards.flourCount, {-1, 1}, 210);
+    guide_.pointAt(scene.rewards.flourCount, {-0.5, 0.5}, 210);
     scene.rewards.flourCount.skipRoll();
   } else if (card == TutorialCard::Money) {
-    pointAt(scene.rewards.moneyCount, {1, 1}, 150);
+    guide_.pointAt(scene.rewards.moneyCount, {0.5, 0.5}, 150);
     scene.rewards.moneyCount.skipRoll();
   }
   keepOnTop();
 }
 
-void TutorialCards::pointAt(const DisplayObject& subject, Point corner, double rotation) {
-  induction.moveTo(subject.x + corner.x * subject.width() / 2,
-                   subject.y + corner.y * subject.height() / 2);
-  induction.rotation = rotation;
-}
-
 void TutorialCards::keepOnTop() {
   if (!number) return;
   scene.dimmer.show(Dimmer::dark);
-  tutorialView.raise();
+  guide_.view.raise();
   if (number == TutorialCard::Flour) scene.rewards.flourCount.raise();
   if (number == TutorialCard::Money) scene.rewards.moneyCount.raise();
-  induction.raise();
+  guide_.pointer.raise();
   if (Clip* item = scene.pickups.heldItem(); item && isAboutAnItem(*number)) item->raise();
 }
 
@@ -96,8 +87,7 @@ void TutorialCards::putAway() {
   if (!std::exchange(number, std::nullopt)) return;
   scene.dimmer.park();
   if (const auto alpha = std::exchange(dimmedBefore_, std::nullopt)) scene.dimmer.show(*alpha);
-  tutorialView.visible = false;
-  tutorialView.y = induction.y = parkedY;
+  guide_.hide();
   scene.frontImportantObject();
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "battle/BattlePart.h"
+#include "shell/ui/TutorialGuide.h"
 
 namespace tolvane {
 
@@ -13,7 +14,7 @@ enum class TutorialCard { AttackItem = 5, BarrierItem = 6, Flour = 7, Boss = 13,
 /// another is up replaces it.
 class TutorialCards : BattlePart {
  public:
-  using BattlePart::BattlePart;
+  explicit TutorialCards(FieldScene& owner);
 
   void start(Listeners& listeners);
   /// Says whether it was shown. One that cannot be shown now waits for its next occasion.
@@ -27,10 +28,8 @@ class TutorialCards : BattlePart {
   bool& seen(TutorialCard card) const;
   void showTutorialView(TutorialCard card);
   void closeTutorialView();
-  void pointAt(const DisplayObject& subject, Point corner, double rotation);
 
-  Clip& tutorialView = child("tutorialView");
-  Clip& induction = child("induction");
+  TutorialGuide guide_;
   std::optional<TutorialCard> number;
   /// The dimmer's alpha, when it was up for a talk, a label or a question before the card came.
   std::optional<double> dimmedBefore_;

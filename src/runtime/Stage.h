@@ -99,4 +99,6 @@ class Stage {
   bool foreground_ = true;
 };
 
+inline constexpr Point stageCentre{Stage::width / 2, Stage::height / 2};
+
 }  // namespace tolvane

@@ -4,6 +4,7 @@
 #include "services/LinePop.h"
 #include "shell/Main.h"
 #include "shell/MyUtil.h"
+#include "shell/ui/Arranging.h"
 
 namespace tolvane {
 namespace {
@@ -19,8 +20,7 @@ void TitleScene::onStart() {
   listeners += p_btn.onTap([this] { _p_btn(); });
   listeners += lineBtn.onTap([this] { onLineButton(); });
 
-  touchLayer.raise();
-  for (Clip* control : {&titleLogo, &p_btn, &lineBtn}) control->raise();
+  raiseInTurn(touchLayer, titleLogo, p_btn, lineBtn);
 
   animate(to(titleLogo).byY(logoDrop).in(500ms).ease(backOut));
   main.setMainSound(Music::Title);

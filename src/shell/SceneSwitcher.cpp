@@ -24,8 +24,7 @@ Clip& addLoadingCurtain(Main& main) {
   Clip& loading = main.addChild(main.stage().make("Loading_5"));
   loading.name = "loading";
   loading.x = parkedX;
-  loading.onFrame(curtain::closing,
-                  [&loading] { loading.moveTo(Stage::width / 2, Stage::height / 2); });
+  loading.onFrame(curtain::closing, [&loading] { loading.moveTo(stageCentre); });
   loading.onFrame(loading.totalFrames(), [&loading] { loading.x = parkedX; });
   return loading;
 }

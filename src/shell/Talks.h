@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tolvane {
@@ -16,6 +17,14 @@ struct TalkLine {
   /// The effect that goes with the line.
   const char* voice() const { return fromRight() ? "enemyVoice" : "breadVoice"; }
 };
+
+/// Who speaks from the left.
+inline constexpr std::string_view heroName = "ミルチェ";
+
+/// A line as it is shared: ミルチェ「…」.
+inline std::string quotedLine(const std::string& speaker, const std::string& text) {
+  return speaker + "「" + text + "」";
+}
 
 using Talk = std::vector<TalkLine>;
 

@@ -61,7 +61,7 @@ TEST(Field, ATouchOnAnEnemyLocksOnUntilTheGroundIsTouched) {
   game.tap(Point{500, 200});
   game.wait(6s);
   EXPECT_GE(enemy.unitsOnBody, 7);
-  EXPECT_EQ(game.find("field.leaderBread").position(), screenCentre);
+  EXPECT_EQ(game.find("field.leaderBread").position(), stageCentre);
 
   // Where the swarm is already heading, a touch does nothing.
   game.tap(Point{325, 485});

@@ -58,7 +58,7 @@ void TestBattle::bringToSwarm(std::string_view path) {
 
 void TestBattle::pileOnto(Enemy& enemy) {
   battle.canMoveBread = false;
-  if (!battle.isBossBattle) enemy.setDefalutPoint(screenCentre);
+  if (!battle.isBossBattle) enemy.setDefalutPoint(stageCentre);
   for (const auto& bread : battle.swarm.breads) bread->moveTo(enemy.position());
 }
 

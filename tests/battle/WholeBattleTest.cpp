@@ -176,7 +176,7 @@ TEST(WholeBattle, AnEmptyPartyCanOnlyLeave) {
   game.down({600, 200});
   game.wait(5s);
   EXPECT_EQ(game.text("breadCountLabel"), "０個");
-  EXPECT_EQ(game.find("field.leaderBread").position(), screenCentre);
+  EXPECT_EQ(game.find("field.leaderBread").position(), stageCentre);
   game.player.leave();
   game.player.closeResult();
   EXPECT_EQ(game.nextScene(), SceneId::Increase);

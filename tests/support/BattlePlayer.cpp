@@ -99,8 +99,8 @@ bool BattlePlayer::dodge() {
     const Rect danger = marker->stageBounds();
     const auto under = std::ranges::count_if(units, [&](Rect unit) { return unit.meets(danger); });
     if (under < tolerableRisk * std::ssize(units)) continue;
-    walkTo({danger.centre().x < screenCentre.x ? steeringArea.right() : steeringArea.left,
-            danger.centre().y < screenCentre.y ? steeringArea.bottom() : steeringArea.top});
+    walkTo({danger.centre().x < stageCentre.x ? steeringArea.right() : steeringArea.left,
+            danger.centre().y < stageCentre.y ? steeringArea.bottom() : steeringArea.top});
     return true;
   }
   return false;
@@ -128,8 +128,9 @@ void BattlePlayer::hunt(const std::function<bool()>& done, Route route) {
               if (route == Route::ByWayOfBags && enemy->enemyStatus == EnemyStatus::Wait) {
                 for (const auto& child : scene.field->children()) {
                   if (child->name.starts_with("materialItem") &&
-                      remoteness(child.get()) < remoteness(goal))
+                      remoteness(child.get()) < remoteness(goal)) {
                     goal = child.get();
+                  }
                 }
               }
               goal == enemy ? attack(*enemy) : walkTo(goal->position());
@@ -149,7 +150,7 @@ void BattlePlayer::fetch(std::string_view name) {
 bool BattlePlayer::meetMission(Route route) {
   const Clip& question = game_.find("popupView0");
   const Clip& button = game_.find("gotoBossButton");
-  hunt([&] { return question.y == screenCentre.y || button.visible; }, route);
+  hunt([&] { return question.y == stageCentre.y || button.visible; }, route);
   return !battle().outcome.hasEnded();
 }
 

@@ -51,7 +51,7 @@ Enemy& keepBrawling(FieldScene& battle) {
   enemy.setMaxHP(1'000'000);
   enemy.attackValue = 0;
   battle.canMoveCamera = false;
-  enemy.setDefalutPoint(screenCentre - battle.field->position());
+  enemy.setDefalutPoint(stageCentre - battle.field->position());
   battle.swarm.rockonEnemy = &enemy;
   for (const auto& bread : battle.swarm.breads) bread->moveTo(enemy.position());
   return enemy;

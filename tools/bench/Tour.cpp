@@ -20,7 +20,7 @@ void tourTitle(TestGame& game) {
 }
 
 void tourStory(TestGame& game) {
-  while (StoryReader(game).awaitPause()) game.tap(screenCentre);
+  while (StoryReader(game).awaitPause()) game.tap(stageCentre);
 }
 
 void tourBakery(TestGame& game) {

@@ -80,7 +80,7 @@ class Installation {
 /// notice lies over the title, and its link is clicked; offline the title's privacy button is.
 void measureLaunch(benchmark::State& state, bool online) {
   const Installation installation;
-  const Process mouse = installation.clickAway(online ? screenCentre : installation.privacyButton);
+  const Process mouse = installation.clickAway(online ? stageCentre : installation.privacyButton);
   std::vector<std::string> arguments;
   if (!online) arguments = {"--api-host", "127.0.0.1:1", "--web-host", "127.0.0.1:1"};
   Samples times;
@@ -134,8 +134,8 @@ void measurePacing(benchmark::State& state, SceneId scene) {
   stage.timers().after(warmUp, [&] {
     if (scene == lastField) {
       // Takes the mission's label away.
-      stage.finger().down(screenCentre);
-      stage.finger().up(screenCentre);
+      stage.finger().down(stageCentre);
+      stage.finger().up(stageCentre);
     }
     cpu.emplace(getpid());
     firstFrame = stage.frames();

@@ -8,6 +8,7 @@
 #include "screens/book/ProfileTalkSection.h"
 #include "screens/map/StageSelectScene.h"
 #include "shell/Main.h"
+#include "shell/ui/Arranging.h"
 
 namespace tolvane {
 namespace {
@@ -56,8 +57,7 @@ void BreadDetailView::startOpenTalkView(int talkNumber) {
   talkView.visible = true;
   talkView.gotoAndPlay(1);
   overlay.x = 0;
-  overlay.raise();
-  talkView.raise();
+  raiseInTurn(overlay, talkView);
 }
 
 void BreadDetailView::finishOpenTalkView() {

@@ -10,7 +10,7 @@
 namespace tolvane {
 namespace {
 
-constexpr std::string_view leftCharactorName = "ミルチェ";
+constexpr std::string_view leftCharactorName = heroName;
 constexpr std::array talkByNumber{&Talks::start, &Talks::bossBefore, &Talks::bossAfter};
 
 }  // namespace
@@ -62,8 +62,8 @@ void ProfileTalkSection::finishTalk() {
 
 void ProfileTalkSection::onTweetButton() {
   main->soundMaster.playSE("buttonSound");
-  shareOnTwitter(*main, std::string(Main::appTitle) + "\n" + speakerName.text() + "「" +
-                            talkLabel.text() + "」");
+  shareOnTwitter(
+      *main, std::string(Main::appTitle) + "\n" + quotedLine(speakerName.text(), talkLabel.text()));
 }
 
 }  // namespace tolvane

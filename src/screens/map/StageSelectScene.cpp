@@ -13,27 +13,16 @@
 #include "services/Ad.h"
 #include "shell/Main.h"
 #include "shell/MyUtil.h"
+#include "shell/ui/Arranging.h"
+#include "shell/ui/Slide.h"
 
 namespace tolvane {
 namespace {
-
-/// A pop-up's way between its place below the screen and its place on it.
-struct Slide {
-  static constexpr auto time = 500ms;
-
-  double hiddenY;
-  double shownY;
-
-  Motion up(Clip& popup) const { return to(popup).y(shownY).from(hiddenY).in(time).ease(backOut); }
-  /// The way up in reverse, from wherever the pop-up has got to.
-  Motion down(Clip& popup) const { return to(popup).y(hiddenY).in(time).ease(backIn); }
-};
 
 constexpr Slide boardSlide{1363.75, 420};
 constexpr Slide pickerSlide{1460, 440};
 constexpr Slide popupSlide{2000, 480};
 
-constexpr double overlayShownX = 320;
 constexpr double overlayParkedX = -600;
 constexpr double overlayAlpha = 0.3;
 constexpr auto departureTime = 2s;
@@ -200,10 +189,9 @@ bool StageSelectScene::closePopupView(Clip& view, std::function<void()> whenGone
 }
 
 void StageSelectScene::dimBehind(Clip& popup) {
-  overlay.x = overlayShownX;
+  overlay.x = stageCentre.x;
   overlay.alpha = overlayAlpha;
-  overlay.raise();
-  popup.raise();
+  raiseInTurn(overlay, popup);
 }
 
 void StageSelectScene::parkOverlay() {

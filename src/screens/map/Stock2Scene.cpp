@@ -6,6 +6,7 @@
 #include "screens/map/StageSelectScene.h"
 #include "shell/Main.h"
 #include "shell/MyUtil.h"
+#include "shell/ui/Arranging.h"
 
 namespace tolvane {
 namespace {
@@ -76,9 +77,8 @@ void Stock2Scene::release(int step) {
   setLightnessAllButton();
   // A full party counts too, since nothing could be added to it.
   if (teaching_ && step > 0 && !picks_.canChange(taughtKind, step)) {
-    startButton.raise();
-    induction.moveTo(startButton.x - startButton.width() / 2, startButton.y - startButton.height());
-    induction.raise();
+    guide_.pointAt(startButton, {-0.5, -1}, guide_.pointer.rotation);
+    raiseInTurn(startButton, guide_.pointer);
   }
 }
 
@@ -89,7 +89,7 @@ void Stock2Scene::onStartButton() {
   }
   setMyBreadForStock();
   stageSelectScene->closeStockLayer();
-  coverWithOverlay(Stage::width / 2, 0);
+  coverWithOverlay(stageCentre.x, 0);
   main->so.data.tutorialStock = true;
 }
 
@@ -120,20 +120,15 @@ void Stock2Scene::showTutorialView(int number) {
   if (picks_.stock(taughtKind) == 0) return;
   teaching_ = true;
 
-  Clip& card = child("tutorialView");
-  card.child("closeButton").visible = false;
-  card.child<DisplayObject>("underLine").visible = false;
-  card.child<TextField>("tutorialText").setHtml(main->tutorialTextArray.at(number));
-  card.y = 0;
+  guide_.showWithoutButton(main->tutorialTextArray.at(number), 0);
 
   coverWithOverlay(0, tutorialDimming);
   const Row& row = rows_.at(taughtKind);
-  for (Clip* lit :
-       {&card, &totalLabel, &row.breadIcon, &row.rightButton, &row.leftButton, &induction}) {
-    lit->raise();
-  }
+  raiseInTurn(guide_.view, totalLabel, row.breadIcon, row.rightButton, row.leftButton,
+              guide_.pointer);
   const Rect rowSize = rows_.front().breadIcon.bounds();
-  induction.moveTo(row.breadIcon.x + rowSize.width / 4, row.breadIcon.y - rowSize.height * 2 / 3);
+  guide_.pointer.moveTo(row.breadIcon.x + rowSize.width / 4,
+                        row.breadIcon.y - rowSize.height * 2 / 3);
 }
 
 void Stock2Scene::coverWithOverlay(double overlayX, double overlayAlpha) {

@@ -6,6 +6,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/TextField.h"
 #include "screens/map/Picks.h"
+#include "shell/ui/TutorialGuide.h"
 
 namespace tolvane {
 
@@ -54,7 +55,7 @@ class Stock2Scene : public Clip {
   Clip& startButton = child("startButton");
   Clip& totalLabel = child("totalLabel");
   TextField& totalText = totalLabel.child<TextField>("totalText");
-  Clip& induction = child("induction");
+  TutorialGuide guide_{*this};
   /// By kind.
   std::vector<Row> rows_;
   Picks picks_;

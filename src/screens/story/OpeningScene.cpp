@@ -14,7 +14,6 @@ constexpr int replay = 2;
 constexpr double shownStoryX = -100;
 constexpr double parkedStoryX = -1000;
 constexpr double parkedPanelX = -800;
-constexpr Point screenCentre{Stage::width / 2, Stage::height / 2};
 
 // What happens on which frame of the first part…
 constexpr int tinShaken = 200;
@@ -72,7 +71,7 @@ void OpeningScene::showPushExplanation() {
   overlay.alpha = 0.5;
   for (Clip* layer : {&overlay, &pushAlertView}) {
     layer->raise();
-    layer->moveTo(screenCentre);
+    layer->moveTo(stageCentre);
   }
 }
 

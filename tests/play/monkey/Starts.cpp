@@ -1,6 +1,6 @@
 #include "Starts.h"
 
-#include "bakery/TutorialGuide.h"
+#include "bakery/TutorialStep.h"
 #include "battle/Stages.h"
 #include "support/TestGame.h"
 

@@ -4,7 +4,7 @@
 
 namespace tolvane {
 
-// How the bakery writes its numbers, all with full-width digits.
+// How the game writes its numbers, all with full-width digits.
 
 /// ２５０ｇ
 std::string gramsText(int grams);

@@ -1,26 +1,10 @@
 #pragma once
 
+#include <string_view>
+
 #include "runtime/display/Clip.h"
 
 namespace tolvane {
-
-struct TextTables;
-
-/// The bakery's steps, by their line in the tutorial's texts.
-enum class TutorialStep {
-  Bake = 0,
-  GoToKitchen = 1,
-  PickJam = 2,
-  Collect = 3,
-  Depart = 4,
-  Harvest = 9,
-  Wait = 10,
-  Collected = 11,
-  WrongCount = 12,
-};
-
-/// The tutorial's batch, which is all that a new game has flour for.
-inline constexpr int tutorialBatch = 25;
 
 /// The `tutorialView` of a screen and the pointer that goes with it. Dimming the screen and raising
 /// what a step is about is left to the screen.
@@ -29,8 +13,9 @@ struct TutorialGuide {
 
   explicit TutorialGuide(const Clip& screen);
 
-  /// Shows a step's text, without the close button.
-  void show(const TextTables& texts, TutorialStep step, double y);
+  void show(std::string_view html, double y);
+  /// For a card that goes away when the player does what it says.
+  void showWithoutButton(std::string_view html, double y);
   /// Parks the pointer too.
   void hide();
   /// `offset` is from the control's origin, in its widths and heights.

@@ -1,7 +1,6 @@
-#include "bakery/TutorialGuide.h"
+#include "shell/ui/TutorialGuide.h"
 
 #include "runtime/display/TextField.h"
-#include "shell/TextTables.h"
 
 namespace tolvane {
 
@@ -12,13 +11,16 @@ TutorialGuide::TutorialGuide(const Clip& screen)
   view.visible = false;
 }
 
-void TutorialGuide::show(const TextTables& texts, TutorialStep step, double y) {
+void TutorialGuide::show(std::string_view html, double y) {
   view.visible = true;
   view.y = y;
+  view.child<TextField>("tutorialText").setHtml(html);
+}
+
+void TutorialGuide::showWithoutButton(std::string_view html, double y) {
+  show(html, y);
   closeButton.visible = false;
   view.child<DisplayObject>("underLine").visible = false;
-  view.child<TextField>("tutorialText")
-      .setHtml(texts.tutorialTextArray.at(static_cast<std::size_t>(step)));
 }
 
 void TutorialGuide::hide() {

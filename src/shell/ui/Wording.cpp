@@ -1,4 +1,4 @@
-#include "bakery/Wording.h"
+#include "shell/ui/Wording.h"
 
 #include <cmath>
 
