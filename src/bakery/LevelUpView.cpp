@@ -10,7 +10,6 @@ namespace {
 
 using MyUtil::Han2Zen;
 
-constexpr int topLevel = Balance::MAX_Level - 1;
 constexpr auto lockTime = 500ms;
 
 }  // namespace
@@ -28,7 +27,8 @@ void LevelUpView::setAllText(int index) {
   };
   const auto& attack = Balance::breadLevelValuesArray.at(index);
   write("attackValueBeforeText", Han2Zen(attack.at(level())));
-  write("attackValueAfterText", level() == topLevel ? "-" : Han2Zen(attack.at(level() + 1)));
+  write("attackValueAfterText",
+        level() == Balance::topLevel ? "-" : Han2Zen(attack.at(level() + 1)));
   write("levelText", levelLabel(level()));
   write("cookingTimeText", Han2Zen(Balance::cookingTimes.at(index)) + "秒");
   write("myMoneyText", yenText(main_->so.data.money));
@@ -40,7 +40,7 @@ int LevelUpView::level() const {
 }
 
 std::optional<int> LevelUpView::price() const {
-  if (level() == topLevel) return std::nullopt;
+  if (level() == Balance::topLevel) return std::nullopt;
   return Balance::breadMoneyArray.at(breadNumber).at(level());
 }
 

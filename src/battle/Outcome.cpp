@@ -7,7 +7,6 @@
 namespace tolvane {
 namespace {
 
-constexpr int lastStage = Balance::totalStages - 1;
 constexpr auto announcementTime = 5s;
 constexpr Point winPlace{-100, -100};
 constexpr Point noBreadPlace{350, 480};
@@ -74,9 +73,9 @@ void Outcome::finishWinAnimation() {
 void Outcome::setClearPropaty() {
   const int stageIndex = scene.stageNumber;
   if (save().releaseStages.at(stageIndex)) return;
-  if (stageIndex == lastStage) {
+  if (stageIndex == Balance::lastStage) {
     // The last boss is always up for a rematch.
-    save().bossHP.at(lastStage) = Balance::bossMAXHPArray.at(lastStage);
+    save().bossHP.at(Balance::lastStage) = Balance::bossMAXHPArray.at(Balance::lastStage);
   } else {
     save().releaseStages.at(stageIndex) = true;
     save().releaseStageAnimation.push_back(stageIndex);
@@ -154,7 +153,7 @@ void Outcome::finishShowResultView() {
 
 void Outcome::closeResultView() {
   resultView.x = parkedResultX;
-  if (scene.stageNumber == lastStage && scene.bossFight.isBeaten()) {
+  if (scene.stageNumber == Balance::lastStage && scene.bossFight.isBeaten()) {
     main.toEnding();
   } else {
     toIncrease();

@@ -11,8 +11,6 @@ namespace {
 
 using MyUtil::Han2Zen;
 
-constexpr int bothPartsOfTheOpening = 2;
-
 void showSwitch(Clip& lever, bool on) {
   lever.gotoAndStop(on ? 1 : 2);
 }
@@ -67,7 +65,7 @@ void OptionView::showSwitches() {
 }
 
 void OptionView::replayOpening() {
-  main_->opNumber = bothPartsOfTheOpening;
+  main_->opNumber = Main::Opening::Replay;
   main_->toOpening();
 }
 

@@ -16,7 +16,7 @@ std::shared_ptr<Clip> makeBoss(Stage& stage, int stageIndex) {
 std::shared_ptr<Clip> makeBossShadow(Stage& stage, int stageIndex, ShadowScales scales) {
   constexpr double shadowLightness = -0.9;
   auto boss = makeBoss(stage, stageIndex);
-  boss->setScale(stageIndex == Balance::totalStages - 1 ? scales.lastBoss : scales.usual);
+  boss->setScale(stageIndex == Balance::lastStage ? scales.lastBoss : scales.usual);
   MyUtil::meidoChange(*boss, shadowLightness);
   return boss;
 }

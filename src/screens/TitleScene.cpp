@@ -34,7 +34,7 @@ void TitleScene::onTapStage() {
   if (main.so.data.op) {
     main.toIncrease();
   } else {
-    main.opNumber = 1;
+    main.opNumber = Main::Opening::SecondPart;
     main.toOpening();
   }
   main.soundMaster.playSE("buttonSound");

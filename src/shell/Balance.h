@@ -8,6 +8,7 @@ namespace tolvane {
 /// The numbers that the game is tuned by. Bread kind 0 is the basic bread, 1 to 9 the filled ones.
 struct Balance {
   static constexpr int totalStages = 15;
+  static constexpr int lastStage = totalStages - 1;
   static constexpr int totalBreadKinds = 10;
   static constexpr int totalFilledKinds = totalBreadKinds - 1;
   /// The largest party.
@@ -19,6 +20,7 @@ struct Balance {
   static constexpr int MAX_Wheat = 36;
   /// The number of levels, which count from 0.
   static constexpr int MAX_Level = 9;
+  static constexpr int topLevel = MAX_Level - 1;
   static constexpr int MAX_Money = 999'999;
 
   /// The flour that one wheat gives.

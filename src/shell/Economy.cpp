@@ -75,7 +75,7 @@ void Economy::finishCookBread(int breadNumber) {
 
 void Economy::levelUpWithBreadNumber(int breadNumber) {
   int& level = so.data.breadLevels.at(breadNumber);
-  if (level == MAX_Level - 1) return;
+  if (level == topLevel) return;
   const int price = breadMoneyArray.at(breadNumber).at(level);
   if (so.data.money < price) return;
   ++level;

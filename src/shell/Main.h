@@ -74,8 +74,10 @@ class Main final : public Container,
   /// Puts the black bars of a very tall screen on top of everything.
   void blackObiDisplay();
 
-  /// What the opening plays: 0 its first part, 1 its second, 2 both as a replay.
-  int opNumber = 0;
+  /// The first part, the second, or both in a row.
+  enum class Opening { FirstPart, SecondPart, Replay };
+  /// What the opening plays.
+  Opening opNumber = Opening::FirstPart;
   /// How often the curtain has opened on the title since the launch or a long absence.
   int infoDialogFlg = 0;
 

@@ -12,7 +12,7 @@ using Cue = std::pair<int, std::string>;
 constexpr Point middle{320, 480};
 
 void replayOpening(TestGame& game) {
-  game.main().opNumber = 2;
+  game.main().opNumber = Main::Opening::Replay;
   game.goTo(SceneId::Opening);
 }
 

@@ -18,7 +18,7 @@ TEST(Title, ADoubleTapLeavesOnceForTheBakeryOrTheRestOfTheOpening) {
     EXPECT_THAT(game.sounds(), ElementsAre("ButtonSound"));
     game.awaitCurtain();
     EXPECT_EQ(game.sceneName(), seen ? "increaseScene" : "openingScene");
-    EXPECT_EQ(game.main().opNumber, seen ? 0 : 1);
+    EXPECT_EQ(game.main().opNumber, seen ? Main::Opening::FirstPart : Main::Opening::SecondPart);
   }
 }
 

@@ -11,7 +11,6 @@ namespace {
 
 /// Long enough for the boss to move and to drop its weapon.
 constexpr auto bossFightTime = 8s;
-constexpr int bothOpeningParts = 2;
 
 void tourTitle(TestGame& game) {
   game.wait(2s);
@@ -93,7 +92,7 @@ void tourBattle(TestGame& game, const std::function<void()>& look) {
 }  // namespace
 
 void tour(TestGame& game, SceneId scene, const std::function<void()>& look) {
-  game.main().opNumber = bothOpeningParts;
+  game.main().opNumber = Main::Opening::Replay;
   game.goTo(scene);
   Timer frames(game.stage().timers(), Frames(1), Timer::Repeat::Forever, look);
   frames.start();

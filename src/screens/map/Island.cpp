@@ -29,7 +29,7 @@ void Island::showProgress(const SaveData& save) {
   for (int index = 0; index < Balance::totalStages; ++index) {
     if (!save.releaseStages[index]) continue;
     icon(index).gotoAndStop(clearedFrame);
-    openStage = std::min(index + 1, Balance::totalStages - 1);
+    openStage = std::min(index + 1, Balance::lastStage);
   }
   icon(openStage).gotoAndStop(openFrame);
   icon(openStage).child("newMark").visible = !save.everGoStages[openStage];

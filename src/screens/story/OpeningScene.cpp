@@ -7,10 +7,6 @@
 namespace tolvane {
 namespace {
 
-/// The values of `Main::opNumber` besides 0, the first part alone.
-constexpr int secondPartAlone = 1;
-constexpr int replay = 2;
-
 constexpr double shownStoryX = -100;
 constexpr double parkedStoryX = -1000;
 constexpr double parkedPanelX = -800;
@@ -83,7 +79,7 @@ void OpeningScene::onPushAlertViewCloseButton() {
 }
 
 void OpeningScene::startStory() {
-  if (main.opNumber == secondPartAlone) {
+  if (main.opNumber == Main::Opening::SecondPart) {
     op1.removeFromParent();
     startSecondPart();
     main.setMainSound(Music::Op2);
@@ -150,7 +146,7 @@ void OpeningScene::endSecondPart() {
 }
 
 bool OpeningScene::isReplay() const {
-  return main.opNumber == replay;
+  return main.opNumber == Main::Opening::Replay;
 }
 
 void OpeningScene::playOn(Clip& story) {

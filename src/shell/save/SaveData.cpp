@@ -49,12 +49,11 @@ template <class Visit>
 void forFirstRunKeys(Visit visit) {
   // Leaves room to count on.
   constexpr auto count = upTo(std::numeric_limits<int>::max() / 2);
-  constexpr int lastStage = Balance::totalStages - 1;
 
   visit("ini", &SaveData::ini, flag);
   visit("lastAppData", &SaveData::lastAppData, moment(1));
   visit("flour", &SaveData::flour, upTo(Balance::MAX_Flour));
-  visit("lastSelectedStage", &SaveData::lastSelectedStage, upTo(lastStage));
+  visit("lastSelectedStage", &SaveData::lastSelectedStage, upTo(Balance::lastStage));
   visit("totalBakedBreadCount", &SaveData::totalBakedBreadCount, count);
   visit("startTimeStamp", &SaveData::startTimeStamp, count);
   visit("totalPlayingTime", &SaveData::totalPlayingTime, count);
@@ -77,14 +76,14 @@ void forFirstRunKeys(Visit visit) {
   visit("everGoStages", &SaveData::everGoStages, flag);
   visit("releaseBreads", &SaveData::releaseBreads, unlockedKind);
   visit("releaseAnimation", &SaveData::releaseAnimation, upTo(Balance::totalFilledKinds - 1));
-  visit("releaseStageAnimation", &SaveData::releaseStageAnimation, upTo(lastStage - 1));
+  visit("releaseStageAnimation", &SaveData::releaseStageAnimation, upTo(Balance::lastStage - 1));
   visit("missionPassage", &SaveData::missionPassage, missionCount);
   visit("missionClear", &SaveData::missionClear, flag);
   visit("myBreads", &SaveData::myBreads, upTo(Balance::totalBreadKinds - 1));
   visit("stockBreads", &SaveData::stockBreads, upTo(Balance::MAX_Bread));
   visit("cookingBreads", &SaveData::cookingBreads, upTo(Balance::MAX_Bread));
   visit("cookWaitingTimes", &SaveData::cookWaitingTimes, moment(1));
-  visit("breadLevels", &SaveData::breadLevels, upTo(Balance::MAX_Level - 1));
+  visit("breadLevels", &SaveData::breadLevels, upTo(Balance::topLevel));
   visit("bossHP", &SaveData::bossHP, hitPoints);
   visit("soundNg", &SaveData::soundNg, flag);
 }
