@@ -44,7 +44,6 @@ StandInServer::StandInServer(const Setup& setup) : server_(std::make_unique<http
 StandInServer::~StandInServer() {
   // A server that has not begun to run yet would not hear that it is to stop.
   while (!server_->is_running() && listening_.wait_for(1ms) == std::future_status::timeout) {
-    continue;
   }
   server_->stop();
 }

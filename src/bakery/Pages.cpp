@@ -183,9 +183,10 @@ void Pages::release(double distance) {
   const double dragged = scene_.backgroundForIncrease.x;
   switch (page_) {
     case Page::Field:
-      return distance < -fieldSwipe ? gotoProductPage() : gotoHarvestPage();
+      if (distance < -fieldSwipe) return gotoProductPage();
+      return gotoHarvestPage();
     case Page::Oven:
-      if (distance > 0) return distance > fieldSwipe ? gotoHarvestPage() : gotoProductPage();
+      if (distance > 0) return goTo(distance > fieldSwipe ? Page::Field : Page::Oven);
       return goTo(dragged > backgroundStartPositionX - kitchenSwipe ? Page::Oven : Page::Kitchen);
     case Page::Kitchen:
       if (dragged > backgroundEndPositionX + kitchenSwipe) return gotoProductPage();

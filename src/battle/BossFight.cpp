@@ -46,7 +46,11 @@ void BossFight::bossAction() {
   if (isBeaten()) return;
   if (!scene.swarm.breads.empty() && !scene.isNoDamage) bossAction0();
   if (std::exchange(bossIsMoving, true)) return;
-  scene.definition.bossWarps ? bossWarp() : bossMove();
+  if (scene.definition.bossWarps) {
+    bossWarp();
+  } else {
+    bossMove();
+  }
 }
 
 void BossFight::bossAction0() {

@@ -42,7 +42,11 @@ void FieldScene::onStart() {
   main.setMainSound(Music::None);
   main.setMainSound(definition.music);
   main.so.data.finishTutorial = true;
-  main.so.data.releaseStages.at(stageNumber) ? mission.showStartLabel() : talkBox.showStartTalk();
+  if (main.so.data.releaseStages.at(stageNumber)) {
+    mission.showStartLabel();
+  } else {
+    talkBox.showStartTalk();
+  }
 }
 
 void FieldScene::buildStage() {

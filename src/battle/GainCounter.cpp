@@ -12,7 +12,8 @@ constexpr auto showTime = 2s;
 }  // namespace
 
 void GainCounter::_ini(const Main& main) {
-  restingY_ = y -= main.tallScreenShift();
+  y -= main.tallScreenShift();
+  restingY_ = y;
 }
 
 void GainCounter::gain(int amount) {

@@ -44,7 +44,11 @@ void Mission::catchTaps() {
 
 void Mission::onMissionOverlay() {
   if (!canShowBossPopup) return;
-  missionClear.visible ? onRemoveMissionClear() : onRemoveStartlabel();
+  if (missionClear.visible) {
+    onRemoveMissionClear();
+  } else {
+    onRemoveStartlabel();
+  }
 }
 
 void Mission::onRemoveStartlabel() {
@@ -62,7 +66,8 @@ void Mission::countKill() {
   const int stageIndex = scene.stageNumber;
   bool& met = save().missionClear.at(stageIndex);
   if (met) return;
-  met = ++save().missionPassage.at(stageIndex) >= Balance::missionNeedCount.at(stageIndex);
+  const int kills = ++save().missionPassage.at(stageIndex);
+  met = kills >= Balance::missionNeedCount.at(stageIndex);
   if (!met) return;
   scene.questions.allowLeaving(false);
   after(1500ms, [this] { showMissionClear(); });

@@ -101,7 +101,11 @@ void Pickups::adaptItem(ItemKind number) {
   showItemEffectBig(attackUp ? attackupEffectBig : barrierEffectBig);
   playSE(attackUp ? "powerUpItemSound" : "barrierItemSound");
   for (const auto& bread : scene.swarm.breads) {
-    attackUp ? bread->setAttackEffect() : bread->setBarrierEffect();
+    if (attackUp) {
+      bread->setAttackEffect();
+    } else {
+      bread->setBarrierEffect();
+    }
   }
 }
 

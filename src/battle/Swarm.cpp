@@ -27,9 +27,11 @@ constexpr Rect arenaEntrance{160, 550, 320, 200};
 /// The slots of the formation: a spiral, wider than it is tall.
 const auto spiral = [] {
   std::array<Point, Balance::totalMyBread> slots;
-  for (double count = 1; Point & slot : slots) {
+  double count = 0;
+  for (Point& slot : slots) {
+    ++count;
     const double ring = std::sqrt(count);
-    const double angle = fullTurn * (count++ - ring) / (2 * ring - 1);
+    const double angle = fullTurn * (count - ring) / (2 * ring - 1);
     slot = {ring * (15 + ring) * std::cos(angle), ring * (7.5 + ring) * std::sin(angle)};
   }
   return slots;

@@ -69,7 +69,19 @@ void Ad::_set_location(const Rect& area) {
 
 void Ad::showOrPark() {
   const bool wanted = StartFlg && !chudanFlg;
-  (wanted && holdsGoodPage()) ? page_.show() : page_.park();
+  if (wanted && holdsGoodPage()) {
+    page_.show();
+  } else {
+    page_.park();
+  }
+}
+
+void Ad::showUnlessCovered() {
+  if (isHouseAdUp()) {
+    _chudan();
+  } else {
+    page_.show();
+  }
 }
 
 void Ad::_start() {
@@ -78,7 +90,7 @@ void Ad::_start() {
     page_.createView();
     _reload();
   } else if (holdsGoodPage()) {
-    isHouseAdUp() ? _chudan() : page_.show();
+    showUnlessCovered();
   }
   if (!std::exchange(timerFlg, true)) timer.start();
 }
@@ -138,7 +150,7 @@ void Ad::onConmplete() {
 
   page_.markGood();
   if (!StartFlg || chudanFlg) return page_.park();
-  isHouseAdUp() ? _chudan() : page_.show();
+  showUnlessCovered();
 }
 
 void Ad::onWebViewError() {

@@ -33,6 +33,8 @@ class Ad {
   bool isLinkException(const std::string& target) const;
   void _set_location(const Rect& area);
   void showOrPark();
+  /// It gives way to a house ad.
+  void showUnlessCovered();
   void _reload();
   void onConmplete();
   void onWebViewError();

@@ -39,7 +39,11 @@ void HouseAdDriver::_start() {
 
 void HouseAdDriver::_stop() {
   started_ = false;
-  whenStopped_ == WhenStopped::KeepPage ? page_.park() : page_.deleteView();
+  if (whenStopped_ == WhenStopped::KeepPage) {
+    page_.park();
+  } else {
+    page_.deleteView();
+  }
 }
 
 void HouseAdDriver::onLoaded() {

@@ -48,10 +48,10 @@ std::int64_t TicketBag::ticketsLeft() const {
 
 AdNetwork TicketBag::takeTicket() {
   std::int64_t drawn = random_.below(ticketsLeft());
-  const AdNetwork holder = *std::ranges::find_if(
-      allAdNetworks, [&](AdNetwork network) { return (drawn -= tickets_[network]) < 0; });
-  --tickets_[holder];
-  return holder;
+  const auto* holder = allAdNetworks.begin();
+  for (; drawn >= tickets_[*holder]; ++holder) drawn -= tickets_[*holder];
+  --tickets_[*holder];
+  return *holder;
 }
 
 void TicketBag::shuffle(std::vector<AdNetwork>& networks) {

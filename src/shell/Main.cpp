@@ -41,7 +41,11 @@ Main::Main(Stage& stage, const Deployment& deployment, SceneTable scenes)
   soundSet();
   setBreadText(stage.library());
   prepareSave();
-  so.data.op ? toTitle() : toOpening();
+  if (so.data.op) {
+    toTitle();
+  } else {
+    toOpening();
+  }
 }
 
 Main::~Main() {

@@ -14,19 +14,22 @@ constexpr double negligibleOffset = 0.001;
 Pixel sample(const Bitmap& picture, double x, double y) {
   x = std::clamp(x - 0.5, 0.0, picture.width() - 1.0);
   y = std::clamp(y - 0.5, 0.0, picture.height() - 1.0);
-  const int left = static_cast<int>(x), right = std::min(left + 1, picture.width() - 1);
-  const int top = static_cast<int>(y), bottom = std::min(top + 1, picture.height() - 1);
   // As nearly everywhere when a picture is shown at its own size.
   const Point nearest{std::floor(x + 0.5), std::floor(y + 0.5)};
   if (std::abs(x - nearest.x) + std::abs(y - nearest.y) < negligibleOffset) {
     return picture.at(static_cast<int>(nearest.x), static_cast<int>(nearest.y));
   }
+  const int left = static_cast<int>(x);
+  const int right = std::min(left + 1, picture.width() - 1);
+  const int top = static_cast<int>(y);
+  const int bottom = std::min(top + 1, picture.height() - 1);
   const auto mix = [&](std::uint8_t Pixel::*channel) {
     const auto along = [&](int row) {
       const int first = picture.at(left, row).*channel;
       return first + (picture.at(right, row).*channel - first) * (x - left);
     };
-    return static_cast<std::uint8_t>(along(top) + (along(bottom) - along(top)) * (y - top) + 0.5);
+    return static_cast<std::uint8_t>(
+        std::lround(along(top) + (along(bottom) - along(top)) * (y - top)));
   };
   return {mix(&Pixel::red), mix(&Pixel::green), mix(&Pixel::blue), mix(&Pixel::alpha)};
 }
@@ -40,8 +43,14 @@ void paintTiles(Canvas& canvas, const litehtml::background_paint& background, Bi
 
   Rect covered = canvas.area();
   if (const auto repeat = background.repeat; repeat != background_repeat_repeat) {
-    if (repeat != background_repeat_repeat_x) covered.left = tile.left, covered.width = tile.width;
-    if (repeat != background_repeat_repeat_y) covered.top = tile.top, covered.height = tile.height;
+    if (repeat != background_repeat_repeat_x) {
+      covered.left = tile.left;
+      covered.width = tile.width;
+    }
+    if (repeat != background_repeat_repeat_y) {
+      covered.top = tile.top;
+      covered.height = tile.height;
+    }
   }
   const auto fraction = [](double value) { return value - std::floor(value); };
   canvas.paint({covered}, [&](Point point) {
@@ -62,7 +71,7 @@ RoundedBox shapeOf(const litehtml::position& position, const litehtml::border_ra
            1.0 * radii.bottom_left_x}};
 }
 
-Pixel pixelOf(litehtml::web_color color) {
+Pixel pixelOf(const litehtml::web_color& color) {
   return faded({color.red, color.green, color.blue, 255}, color.alpha / 255.0);
 }
 

@@ -9,7 +9,7 @@ namespace tolvane {
 Rect rectOf(const litehtml::position& position);
 RoundedBox shapeOf(const litehtml::position& position, const litehtml::border_radiuses& radii);
 /// Premultiplied.
-Pixel pixelOf(litehtml::web_color color);
+Pixel pixelOf(const litehtml::web_color& color);
 
 /// `picture` is the background's image, premultiplied, if it has one. An `<img>` comes here too.
 void paintBackground(Canvas& canvas, const litehtml::background_paint& background,

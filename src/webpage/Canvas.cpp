@@ -7,7 +7,8 @@ namespace tolvane {
 double RoundedBox::cover(Point point, double pixelsPerUnit) const {
   const Point centre = box.centre();
   const bool right = point.x > centre.x;
-  const std::size_t corner = point.y < centre.y ? (right ? 1 : 0) : (right ? 2 : 3);
+  const std::size_t upperCorner = right ? 1 : 0;
+  const std::size_t corner = point.y < centre.y ? upperCorner : 3 - upperCorner;
   const double radius = std::min({radii[corner], box.width / 2, box.height / 2});
   // From the centre of the corner's circle, outward.
   const double across = std::abs(point.x - centre.x) - box.width / 2 + radius;
@@ -17,7 +18,9 @@ double RoundedBox::cover(Point point, double pixelsPerUnit) const {
 }
 
 Pixel faded(Pixel color, double share) {
-  const auto of = [share](int channel) { return static_cast<std::uint8_t>(channel * share + 0.5); };
+  const auto of = [share](int channel) {
+    return static_cast<std::uint8_t>(std::lround(channel * share));
+  };
   return {of(color.red), of(color.green), of(color.blue), of(color.alpha)};
 }
 

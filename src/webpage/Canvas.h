@@ -42,7 +42,8 @@ class Canvas {
     const auto pixel = [this](double units) {
       return static_cast<int>(std::lround(units * scale_));
     };
-    const int left = pixel(box.left), right = pixel(box.right());
+    const int left = pixel(box.left);
+    const int right = pixel(box.right());
     for (int y = pixel(box.top), bottom = pixel(box.bottom()); y < bottom; ++y) {
       for (int x = left; x < right; ++x) {
         const Point point{(x + 0.5) / scale_, (y + 0.5) / scale_};

@@ -57,7 +57,8 @@ Listeners Harness::listenToPhone() {
 
 void Harness::wait(Duration time) {
   const Duration end = clock_.running() + time;
-  while (stepToward(end)) continue;
+  while (stepToward(end)) {
+  }
 }
 
 bool Harness::waitUntil(const std::function<bool()>& done, Duration limit) {

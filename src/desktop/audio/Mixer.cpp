@@ -76,7 +76,11 @@ std::vector<StereoFrame> Mixer::render(int frames) {
 
 void Mixer::setResting(bool resting) {
   if (std::exchange(resting_, resting) == resting) return;
-  (resting ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(device_.get());
+  if (resting) {
+    alcDevicePauseSOFT(device_.get());
+  } else {
+    alcDeviceResumeSOFT(device_.get());
+  }
 }
 
 }  // namespace tolvane

@@ -54,7 +54,8 @@ void PageLoad::fetchResources() {
     const std::string& url = wanted_.front();
     requests_[url] = http_.get(url, [this, url](const Http::Outcome& body) {
       const bool fits = body && resourceBytes_ + body->size() <= mostResourceBytes;
-      resourceBytes_ += (source_.resources[url] = fits ? *body : "").size();
+      source_.resources[url] = fits ? *body : "";
+      if (fits) resourceBytes_ += body->size();
       requests_.erase(url);
       fetchResources();
     });
@@ -64,7 +65,8 @@ void PageLoad::fetchResources() {
 
 void PageLoad::finish(std::optional<WebPage> page) const {
   // Through a copy, which outlives this load.
-  Done{done_}(*this, std::move(page));
+  const Done done = done_;
+  done(*this, std::move(page));
 }
 
 }  // namespace tolvane

@@ -49,7 +49,8 @@ void PageSheet::drawSelf(const Paint& paint, DrawList& list) const {
   }
   Rect area{0, -offset_, static_cast<double>(page_.width), 0};
   for (const auto& strip : page_.strips) {
-    area.top += std::exchange(area.height, strip->height() / page_.pixelsPerUnit);
+    const int height = strip->height() / page_.pixelsPerUnit;
+    area = {area.left, area.bottom(), area.width, static_cast<double>(height)};
     if (area.meets(window_)) list.push_back({BitmapQuad{strip, area}, inside});
   }
   if (page_.height > window_.height) {

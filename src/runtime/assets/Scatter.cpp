@@ -65,8 +65,11 @@ void Scatter::addTo(std::vector<Placement>& siblings) const {
                       random.between(area.top, area.bottom() - size.height), size.width,
                       size.height};
       const double room = roomAround(spot, taken);
-      spots += room > 0 ? 1 : 0;
-      if (room > bestRoom) std::tie(best, bestRoom) = std::pair(spot, room);
+      if (room > 0) ++spots;
+      if (room > bestRoom) {
+        best = spot;
+        bestRoom = room;
+      }
     }
     if (best.empty()) continue;
     prop.pose.moveTo(best.left - size.left, best.top - size.top);

@@ -24,7 +24,11 @@ struct Instantiate {
   }
   Made operator()(const Placement::OfText& of) const {
     auto field = std::make_shared<TextField>(stage, of.area, of.style);
-    of.html ? field->setHtml(of.content) : field->setText(of.content);
+    if (of.html) {
+      field->setHtml(of.content);
+    } else {
+      field->setText(of.content);
+    }
     return field;
   }
   Made operator()(const Placement::OfClip& of) const { return stage.makeClip(*of.symbol); }
@@ -109,9 +113,12 @@ void Clip::enter(int frame) {
   for (const FrameScript& script : symbol_.scripts) {
     if (script.frame == frame) run(script);
   }
-  for (std::size_t index = 0, count = scripts_.size(); index < count; ++index) {
-    if (scripts_[index].first == frame) std::function(scripts_[index].second)();
+  // Copies, since a script may add another.
+  std::vector<std::function<void()>> due;
+  for (const auto& [scriptFrame, script] : scripts_) {
+    if (scriptFrame == frame) due.push_back(script);
   }
+  for (const auto& script : due) script();
 }
 
 void Clip::arrangeChildren() {

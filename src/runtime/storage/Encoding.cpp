@@ -71,7 +71,11 @@ class Writer {
   void write(bool flag) { head(Simple, flag ? True : False); }
   void write(double real) { head(Simple, EightBytes, std::bit_cast<std::uint64_t>(real)); }
   void write(std::int64_t integer) {
-    integer < 0 ? head(Negative, -1 - integer) : head(Unsigned, integer);
+    if (integer < 0) {
+      head(Negative, -1 - integer);
+    } else {
+      head(Unsigned, integer);
+    }
   }
   void write(const std::string& text) {
     head(Text, text.size());

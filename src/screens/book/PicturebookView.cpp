@@ -75,7 +75,11 @@ void PicturebookView::bindDrag() {
     const double dragged = touch.point.x - *touchPositionX;
     if (std::abs(dragged) <= dragToTurn) return;
     touchPositionX.reset();
-    dragged > 0 ? movePageLeft() : movePageRight();
+    if (dragged > 0) {
+      movePageLeft();
+    } else {
+      movePageRight();
+    }
   });
   for (const Touch ending : {Touch::Up, Touch::RollOut, Touch::RollOver}) {
     listeners_ += on(ending, [this](auto&) { touchPositionX.reset(); });

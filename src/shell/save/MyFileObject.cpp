@@ -69,7 +69,11 @@ MyFileObject& MyFileObject::getLocal(Registry& registry, std::string_view fileNa
 MyFileObject::MyFileObject(PrivateLockClass, Registry& registry, std::string_view fileName)
     : files_(std::make_unique<SaveFiles>(registry.files_, fileName, registry.LESS_MEMORY_FLG)) {
   adopt(blankObject());
-  files_->exists(SaveFiles::marker) ? loadWithMarker() : startForTheFirstTime();
+  if (files_->exists(SaveFiles::marker)) {
+    loadWithMarker();
+  } else {
+    startForTheFirstTime();
+  }
   if (refusesWrites()) return;
   mergeLegacyStore();
   mergeReserveFiles();

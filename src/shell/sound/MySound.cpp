@@ -35,7 +35,12 @@ void MySound::playFrom(std::chrono::milliseconds offset) {
 }
 
 void MySound::onPlaybackComplete() {
-  ++loop_cnt < entry_.loops ? _play() : _stop();
+  ++loop_cnt;
+  if (loop_cnt < entry_.loops) {
+    _play();
+  } else {
+    _stop();
+  }
 }
 
 }  // namespace tolvane

@@ -98,8 +98,13 @@ std::string_view SoundMaster::nameOf(Music music) {
 }
 
 void SoundMaster::setMuted(bool muted) {
-  muted ? volOffBGM() : volOnBGM();
-  muted ? volOffSE() : volOnSE();
+  if (muted) {
+    volOffBGM();
+    volOffSE();
+  } else {
+    volOnBGM();
+    volOnSE();
+  }
 }
 
 }  // namespace tolvane
