@@ -20,10 +20,6 @@ namespace tolvane {
 Bindings gameBindings() {
   Bindings bindings;
 
-  // Shell
-
-  // Services
-
   // Battle
   bindings.bind<Bread>("Bread");
   bindings.bind<Enemy>("Enemy");

@@ -26,10 +26,6 @@ Game::Game(const Device& device, const Library& library, std::uint64_t seed, con
       main_(stage_.root().addChild(
           std::make_shared<Main>(stage_, deploymentOf(options), std::move(scenes)))) {}
 
-Container& Game::top() {
-  return main_;
-}
-
 Container* Game::scene() {
   return main_.targetScene();
 }

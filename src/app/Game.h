@@ -20,8 +20,7 @@ class Game {
 
   Stage& stage() { return stage_; }
   Main& main() { return main_; }
-  /// What holds all of the game's display.
-  Container& top();
+
   /// The live scene, or null.
   Container* scene();
 

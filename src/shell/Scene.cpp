@@ -1,11 +1,14 @@
 #include "shell/Scene.h"
 
+#include "runtime/assets/Library.h"
 #include "shell/Main.h"
 
 namespace tolvane {
 
+Scene::Scene(Main& owner, const Symbol& symbol) : Clip(owner.stage(), symbol), main(owner) {}
+
 Scene::Scene(Main& owner, std::string_view symbolName)
-    : Clip(owner.stage(), symbolName), main(owner) {}
+    : Scene(owner, owner.stage().library().symbol(symbolName)) {}
 
 void Scene::_start() {
   if (phase_ != Phase::Built) return;

@@ -12,6 +12,7 @@ class Main;
 /// curtain opens, until `_remove`, when the next scene is asked for.
 class Scene : public Clip {
  public:
+  Scene(Main& owner, const Symbol& symbol);
   Scene(Main& owner, std::string_view symbolName);
 
   /// Only the first call counts.

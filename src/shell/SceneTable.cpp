@@ -19,8 +19,7 @@ constexpr std::array sceneNames{
 }  // namespace
 
 std::shared_ptr<Scene> SceneTable::make(SceneId id, Main& main) const {
-  auto scene = factories_.contains(id) ? factories_.at(id)(main)
-                                       : std::make_shared<Scene>(main, "EmptyScene");
+  auto scene = factories_.at(id)(main);
   scene->name = sceneNames.at(static_cast<std::size_t>(id));
   return scene;
 }

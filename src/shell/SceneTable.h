@@ -28,7 +28,6 @@ class SceneTable {
   }
   void bind(SceneId id, Factory factory) { factories_[id] = std::move(factory); }
 
-  /// An empty scene when none is bound.
   std::shared_ptr<Scene> make(SceneId id, Main& main) const;
 
  private:

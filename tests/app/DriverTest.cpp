@@ -5,6 +5,7 @@
 
 #include "drive/Driver.h"
 #include "drive/Harness.h"
+#include "shell/Main.h"
 
 namespace tolvane {
 namespace {
@@ -24,7 +25,7 @@ class DriverTest : public testing::Test {
 
   Harness harness;
   /// Above whatever the game shows.
-  Container& desk = harness.game().top().addChild(harness.stage().makeContainer());
+  Container& desk = harness.main().addChild(harness.stage().makeContainer());
 };
 
 TEST_F(DriverTest, TimePassesOnlyWhenToldAndTicksOnlyInTheForeground) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "FakeOnline.h"
+#include "support/EmptyScene.h"
 #include "support/TestGame.h"
 
 namespace tolvane {
@@ -16,7 +17,7 @@ class ServicesTest : public testing::Test {
     online.asked.clear();
     const Options options{
         .model = model, .apiHost = "api", .pushHost = "push", .adHostFragment = "adnet"};
-    game.emplace(Launch{.options = options, .scenes = {}, .online = &online});
+    game.emplace(Launch{.options = options, .scenes = emptyScenes(), .online = &online});
   }
   Main& main() { return game->main(); }
 

@@ -1,11 +1,13 @@
 #include "ShellTest.h"
 
+#include "support/EmptyScene.h"
+
 namespace tolvane {
 namespace {
 
-class TellingScene final : public Scene {
+class TellingScene final : public EmptyScene {
  public:
-  TellingScene(Main& owner, std::vector<std::string>& log) : Scene(owner, "EmptyScene"), log_(log) {
+  TellingScene(Main& owner, std::vector<std::string>& log) : EmptyScene(owner), log_(log) {
     log_.push_back("build");
   }
 
@@ -19,12 +21,9 @@ class TellingScene final : public Scene {
 }  // namespace
 
 Launch ShellTest::launch(PhoneModel model) {
-  Launch launch{.options = {.model = model, .apiHost = "api.invalid"}};
-  for (int id = 0; id < static_cast<int>(fieldOf(Main::totalStages)); ++id) {
-    launch.scenes.bind(static_cast<SceneId>(id),
-                       [this](Main& main) { return std::make_shared<TellingScene>(main, log_); });
-  }
-  return launch;
+  const auto telling = [this](Main& main) { return std::make_shared<TellingScene>(main, log_); };
+  return {.options = {.model = std::move(model), .apiHost = "api.invalid"},
+          .scenes = allScenesFrom(telling)};
 }
 
 std::vector<std::string> ShellTest::requests() {

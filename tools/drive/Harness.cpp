@@ -5,6 +5,7 @@
 #include "desktop/graphics/Viewport.h"
 #include "runtime/assets/Library.h"
 #include "runtime/display/TextField.h"
+#include "shell/Main.h"
 
 namespace tolvane {
 
@@ -97,7 +98,7 @@ void Harness::tap(DisplayObject& object) {
 }
 
 DisplayObject* Harness::lookUp(std::string_view path) {
-  if (path.starts_with('/')) return follow(game_->top(), path.substr(1));
+  if (path.starts_with('/')) return follow(main(), path.substr(1));
   return game_->scene() ? follow(*game_->scene(), path) : nullptr;
 }
 
@@ -124,7 +125,7 @@ std::vector<DisplayObject*> Harness::targets() {
 std::string Harness::pathOf(const DisplayObject& object) {
   const Container* scene = game_->scene();
   if (scene && &object != scene && object.isWithin(*scene)) return pathFrom(*scene, object);
-  return object.isWithin(game_->top()) ? "/" + pathFrom(game_->top(), object) : object.name;
+  return object.isWithin(main()) ? "/" + pathFrom(main(), object) : object.name;
 }
 
 std::string Harness::text(std::string_view path) {

@@ -63,7 +63,6 @@ class DisplayObject : public Pose, public std::enable_shared_from_this<DisplayOb
 
   /// Only what lies within this sibling's bounds shows and can be touched; the sibling does not.
   void setMask(DisplayObject& mask);
-  DisplayObject* mask() const { return mask_.get(); }
 
   Subscription on(Touch kind, std::function<void(const TouchEvent&)> listener);
   Subscription onTap(std::function<void()> listener);

@@ -59,12 +59,10 @@ class Move : public Motion {
   Move& scale(double value) { return scaleX(value).scaleY(value); }
   Move& rotation(double degrees) { return change(&Pose::rotation, degrees); }
   Move& alpha(double value) { return change(&Pose::alpha, value); }
-  Move& glow(double value) { return change(&Pose::glow, value); }
 
   /// Relative to where the step starts.
   Move& byX(double distance) { return change(&Pose::x, distance, true); }
   Move& byY(double distance) { return change(&Pose::y, distance, true); }
-  Move& byRotation(double degrees) { return change(&Pose::rotation, degrees, true); }
 
   /// Starts the properties named so far at `value`: `to(panel).y(480).from(2000)`.
   Move& from(double value);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "Rampage.h"
+#include "support/EmptyScene.h"
 
 namespace tolvane {
 namespace {
@@ -37,8 +38,7 @@ TEST(Monkey, FindsNoDeadEnd) {
 
 TEST(Monkey, NoticesAMapThatLeadsNowhere) {
   Rampage rampage;
-  rampage.scenes.bind(SceneId::StageSelect,
-                      [](Main& main) { return SceneTable().make(SceneId::StageSelect, main); });
+  rampage.scenes.bind<EmptyScene>(SceneId::StageSelect);
   Tally tally;
   EXPECT_THAT(rampage.run(tally).value_or(""),
               testing::StartsWith("seed 1: there is no way back to the bakery"));
