@@ -8,8 +8,8 @@
 #include "desktop/Folders.h"
 #include "desktop/graphics/Offscreen.h"
 #include "desktop/graphics/TextureFile.h"
-#include "drive/TemporaryFolder.h"
 #include "runtime/assets/AssetError.h"
+#include "scratch/TemporaryFolder.h"
 
 namespace tolvane {
 namespace {

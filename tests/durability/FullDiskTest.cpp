@@ -6,7 +6,7 @@
 #include <csignal>
 #include <fstream>
 
-#include "drive/TemporaryFolder.h"
+#include "scratch/TemporaryFolder.h"
 #include "support/TestGame.h"
 
 namespace tolvane {

@@ -12,8 +12,8 @@
 #include <thread>
 
 #include "desktop/DiskFiles.h"
-#include "drive/TemporaryFolder.h"
 #include "runtime/core/Random.h"
+#include "scratch/TemporaryFolder.h"
 #include "shell/save/MyFileObject.h"
 
 namespace tolvane {

@@ -1,7 +1,5 @@
 #include "StageTest.h"
 
-#include <unistd.h>
-
 #include <fstream>
 
 #include "runtime/device/Audio.h"
@@ -37,21 +35,17 @@ struct StageTest::BareDevice final : System, Typefaces, Audio, Online {
   DeviceInfo deviceInfo;
 };
 
-StageTest::StageTest()
-    : device_(std::make_unique<BareDevice>()),
-      folder_(testing::TempDir() + "tolvane-stage-" + std::to_string(getpid())) {
-  for (const char* part : {"art", "clips"}) create_directories(folder_ / part);
-  std::ofstream(folder_ / "art/pictures.tsv") << "dot -10 -10 20 20 a\ntile 0 0 100 100 b\n";
+StageTest::StageTest() : device_(std::make_unique<BareDevice>()) {
+  for (const char* part : {"art", "clips"}) create_directories(folder_.path() / part);
+  std::ofstream(folder_.path() / "art/pictures.tsv") << "dot -10 -10 20 20 a\ntile 0 0 100 100 b\n";
 }
 
-StageTest::~StageTest() {
-  remove_all(folder_);
-}
+StageTest::~StageTest() = default;
 
 void StageTest::load(const std::string& xml) {
   stage.reset();
-  std::ofstream(folder_ / "clips/test.xml") << "<library>" << xml << "</library>";
-  library_.emplace(folder_);
+  std::ofstream(folder_.path() / "clips/test.xml") << "<library>" << xml << "</library>";
+  library_.emplace(folder_.path());
   stage.emplace(Device{clock, *device_, *device_, *device_, *device_, files_}, *library_,
                 Bindings{}, 1);
 }

@@ -11,16 +11,18 @@
 #include "runtime/assets/Library.h"
 #include "runtime/device/Clock.h"
 #include "runtime/storage/MemoryFiles.h"
+#include "scratch/TemporaryFolder.h"
 
 namespace tolvane {
 
 /// A stage on a bare device, with a library of the test's own. It has the pictures `dot`
 /// (20 × 20, centred) and `tile` (100 × 100), and every character is as wide as it is high.
 class StageTest : public testing::Test {
- protected:
+ public:
   StageTest();
   ~StageTest() override;
 
+ protected:
   /// `xml` becomes the inside of `clips/test.xml`, from its first line.
   void load(const std::string& xml);
   /// Loads `xml` and puts its symbol `Scene` on the stage.
@@ -39,7 +41,7 @@ class StageTest : public testing::Test {
   struct BareDevice;
   std::unique_ptr<BareDevice> device_;
   MemoryFiles files_{clock};
-  std::filesystem::path folder_;
+  TemporaryFolder folder_;
   std::optional<Library> library_;
 
  protected:

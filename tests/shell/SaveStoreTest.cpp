@@ -4,9 +4,9 @@
 
 #include "FaultyFiles.h"
 #include "desktop/DiskFiles.h"
-#include "drive/TemporaryFolder.h"
 #include "runtime/core/Time.h"
 #include "runtime/storage/LocalStore.h"
+#include "scratch/TemporaryFolder.h"
 #include "shell/save/MyFileObject.h"
 
 namespace tolvane {

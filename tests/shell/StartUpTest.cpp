@@ -2,8 +2,8 @@
 
 #include "ShellTest.h"
 #include "drive/Driver.h"
-#include "drive/TemporaryFolder.h"
 #include "runtime/device/System.h"
+#include "scratch/TemporaryFolder.h"
 
 namespace tolvane {
 namespace {

@@ -7,8 +7,8 @@
 #include "RawServer.h"
 #include "desktop/graphics/Offscreen.h"
 #include "drive/Harness.h"
-#include "drive/TemporaryFolder.h"
 #include "runtime/assets/Library.h"
+#include "scratch/TemporaryFolder.h"
 
 namespace tolvane {
 

@@ -6,8 +6,8 @@
 #include "Figures.h"
 #include "Rows.h"
 #include "Staging.h"
-#include "drive/TemporaryFolder.h"
 #include "runtime/assets/Markup.h"
+#include "scratch/TemporaryFolder.h"
 #include "support/TestGame.h"
 
 namespace tolvane {

@@ -13,8 +13,8 @@
 #include "desktop/audio/OpenAlSpeaker.h"
 #include "desktop/window/MainLoop.h"
 #include "desktop/window/Window.h"
-#include "drive/TemporaryFolder.h"
 #include "runtime/assets/Library.h"
+#include "scratch/TemporaryFolder.h"
 #include "support/TestGame.h"
 
 namespace tolvane {

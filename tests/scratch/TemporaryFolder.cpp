@@ -1,4 +1,4 @@
-#include "drive/TemporaryFolder.h"
+#include "scratch/TemporaryFolder.h"
 
 #include <cerrno>
 #include <cstdlib>
