@@ -28,7 +28,7 @@ Canvas::Canvas(int width, int height, int pixelsPerUnit)
     : area_{0, 0, static_cast<double>(width), static_cast<double>(height)},
       scale_(pixelsPerUnit),
       pixels_(width * scale_, height * scale_) {
-  std::fill_n(pixels_.data(), pixels_.width() * pixels_.height(), Pixel{255, 255, 255, 255});
+  std::fill_n(pixels_.data(), pixels_.pixelCount(), Pixel{255, 255, 255, 255});
 }
 
 void Canvas::popClip() {
@@ -56,7 +56,7 @@ std::vector<std::shared_ptr<const Bitmap>> Canvas::strips(int height) const {
   std::vector<std::shared_ptr<const Bitmap>> all;
   for (int top = 0; top < pixels_.height(); top += height * scale_) {
     Bitmap strip(pixels_.width(), std::min(height * scale_, pixels_.height() - top));
-    std::copy_n(&pixels_.at(0, top), strip.width() * strip.height(), strip.data());
+    std::copy_n(&pixels_.at(0, top), strip.pixelCount(), strip.data());
     all.push_back(std::make_shared<Bitmap>(std::move(strip)));
   }
   return all;

@@ -103,9 +103,9 @@ TEST_F(Inventory, NoSymbolOrPictureIsSpare) {
   std::set<const Symbol*> symbols;
   std::set<const Image*> images;
   const auto note = [&](const Symbol&, const Placement& child) {
-    if (auto* of = std::get_if<Placement::OfClip>(&child.what)) symbols.insert(of->symbol);
-    if (auto* of = std::get_if<Placement::OfPicture>(&child.what)) images.insert(of->image);
-    if (auto* of = std::get_if<Placement::OfTiles>(&child.what)) images.insert(of->image);
+    if (const auto* of = std::get_if<Placement::OfClip>(&child.what)) symbols.insert(of->symbol);
+    if (const auto* of = std::get_if<Placement::OfPicture>(&child.what)) images.insert(of->image);
+    if (const auto* of = std::get_if<Placement::OfTiles>(&child.what)) images.insert(of->image);
   };
   const Names madeSymbols = withLiterals(composedSymbols());
   for (const auto& [name, symbol] : library.symbols()) {

@@ -5,8 +5,6 @@
 namespace tolvane {
 namespace {
 
-using testing::ElementsAre;
-
 TEST(Cadence, ContactHurtsOnEvery26thFrameAndKillsOnlyBelowZero) {
   TestBattle game({.units = 5});
   game.player.begin();
@@ -27,7 +25,7 @@ TEST(Cadence, TheDamageTickCountsFromTheStartThroughTalksAndLabels) {
   const auto start = game.stage().frames();
   game.waitFrames(40);
   BattlePlayer(game).begin();
-  Enemy& enemy = game.find<Enemy>("field.enemy0");
+  auto& enemy = game.find<Enemy>("field.enemy0");
   enemy.setDefalutPoint(game.every<Bread>().front()->position());
   ASSERT_TRUE(game.waitUntil([&] { return enemy.currentHP < 100; }));
   EXPECT_EQ((game.stage().frames() - start) % 26, 0);

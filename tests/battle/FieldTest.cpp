@@ -119,8 +119,9 @@ TEST(Field, ChatterKeepsOnTheScreenAndOffOtherBalloonsAndTheFight) {
     std::vector<Rect> areas;
     for (const auto& child : game.battle.children()) {
       const auto* clip = dynamic_cast<Clip*>(child.get());
-      if (clip && clip->scaleX == 1 && clip->name == "balloon")
+      if (clip && clip->scaleX == 1 && clip->name == "balloon") {
         areas.push_back(clip->stageBounds());
+      }
     }
     return areas;
   };
@@ -147,8 +148,9 @@ TEST(Field, ChatterKeepsOnTheScreenAndOffOtherBalloonsAndTheFight) {
   game.wait(2s);
   for (int frame = 0; frame < 100; ++frame) {
     game.waitFrames(1);
-    for (const Rect& area : openBalloons())
+    for (const Rect& area : openBalloons()) {
       ASSERT_FALSE(area.meets(game.enemy().body->stageBounds()));
+    }
   }
 
   game.enemy().attackValue = 1;
@@ -292,9 +294,9 @@ TEST(Arena, TheBossEntersSilentlyInTheBodyOfItsSavedHP) {
                                  {675, "BossAction0_1"},
                                  {450, "BossAction0_2"},
                                  {-40, "BossAction0_3"}}) {
-    TestBattle game({.prepare = [&](SaveData& save) {
+    TestBattle game({.prepare = [saved = hp](SaveData& save) {
       meetAllMissions(save);
-      save.bossHP[0] = hp;
+      save.bossHP[0] = saved;
     }});
     game.goToArena();
     game.wait(3s);

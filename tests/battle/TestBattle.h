@@ -9,7 +9,7 @@
 namespace tolvane {
 
 /// The first stage's index is 0, the last one's this.
-inline constexpr int lastStage = Balance::totalStages - 1;
+inline constexpr int lastStage = Balance::lastStage;
 
 /// Stands in for each scene that is no battle.
 struct BareScene : Scene {

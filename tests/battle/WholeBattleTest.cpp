@@ -60,7 +60,7 @@ TEST(WholeBattle, EachPhaseOfAWinIsHeardInTurn) {
       "BossAfterBGM",      "ResultBGM",        "StarSound"};
   auto heard = game.sounds();
   std::erase_if(heard, [&](const auto& sound) { return std::ranges::count(marks, sound) == 0; });
-  heard.erase(std::ranges::unique(heard).begin(), heard.end());
+  heard.erase(std::unique(heard.begin(), heard.end()), heard.end());
   EXPECT_EQ(heard, marks);
 }
 

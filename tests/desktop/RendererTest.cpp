@@ -29,8 +29,7 @@ MATCHER_P3(IsAbout, red, green, blue, "") {
 }
 
 int count(const Bitmap& bitmap, const std::function<bool(Pixel)>& holds) {
-  return static_cast<int>(
-      std::count_if(bitmap.data(), bitmap.data() + bitmap.width() * bitmap.height(), holds));
+  return static_cast<int>(std::count_if(bitmap.data(), bitmap.data() + bitmap.pixelCount(), holds));
 }
 
 int count(const Bitmap& bitmap, Pixel color) {
@@ -120,7 +119,8 @@ TEST_F(RendererTest, TilesMeetWithoutGapOrOverlapAtAnOddScale) {
   const Image* tile = plain(white);
   DrawList list;
   for (int i = 0; i < 144; ++i) {
-    list.push_back({ImageQuad{tile, whole, {i % 12 * 13.0, i / 12 * 13.0, 13, 13}},
+    const auto [row, column] = std::div(i, 12);
+    list.push_back({ImageQuad{tile, whole, {column * 13.0, row * 13.0, 13, 13}},
                     {{}, {}, 0.5, {0, 0, 200, 200}}});
   }
   const Bitmap shown = drawn(list, {}, {0.731, 0, 0, 0.731, -0.4, -0.4});

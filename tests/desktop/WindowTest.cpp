@@ -24,9 +24,9 @@ class WindowTest : public testing::Test {
                       std::to_string(std::lround(event.point.y)));
       });
     }
-    listeners += stage.activated.listen([this] { log.push_back("activated"); });
-    listeners += stage.deactivated.listen([this] { log.push_back("deactivated"); });
-    listeners += stage.exiting.listen([this] { log.push_back("exiting"); });
+    listeners += stage.activated.listen([this] { log.emplace_back("activated"); });
+    listeners += stage.deactivated.listen([this] { log.emplace_back("deactivated"); });
+    listeners += stage.exiting.listen([this] { log.emplace_back("exiting"); });
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   }

@@ -38,7 +38,7 @@ bool allUpTo(double highest, const List& list) {
 }
 
 void checkRanges(const SaveData& save) {
-  constexpr int lastStage = Balance::totalStages - 1;
+  constexpr int lastStage = Balance::lastStage;
   constexpr double year2100 = 4.1e9;
   constexpr int roomToCountOn = 1 << 30;
 

@@ -72,7 +72,7 @@ TEST(Legibility, OfTheBakery) {
 }
 
 TEST(Legibility, OfEveryBoardAndThePicker) {
-  OnMap game(Balance::totalStages - 1, largestNumbers);
+  OnMap game(Balance::lastStage, largestNumbers);
   for (int stage = 0; stage < Balance::totalStages; ++stage) {
     game.player.openStage(stage);
     expectLegible(game);

@@ -75,7 +75,7 @@ TEST(StageMap, TurnsOnePageAtATime) {
   game.tap("rightButton");
   game.wait(100ms);
   game.tap("rightButton");
-  EXPECT_NEAR(game.find("island").x, (1089 + 309) / 2, 35);
+  EXPECT_NEAR(game.find("island").x, (1089 + 309) / 2.0, 35);
   game.wait(1s);
   EXPECT_EQ(game.find("island").x, 309);
   EXPECT_EQ(game.sounds(), Sounds{"MovePageSound"});

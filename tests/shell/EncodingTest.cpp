@@ -59,15 +59,16 @@ TEST(Encoding, NoticesEveryFlippedBitAndEveryCut) {
 TEST(Encoding, RefusesHostileContentUnderAGoodChecksum) {
   const std::string key = "\xa1\x61k";
   const std::string huge(8, '\xff');
-  for (const std::string& body : {
-           key + std::string(500'000, '\x81') + '\x01',  // lists in lists
-           key + '\x9b' + huge,                          // a list that claims to be endless
-           key + '\x7b' + huge,                          // and a text
-           key + '\x1b' + huge,                          // an integer too large
-           key + "\x01\x01",                             // something after the end
-           "\xa1\x01\x01"s,                              // a key that is no text
-           key + "\x7a\x00\x10\x00\x00"s + std::string(largestEncoding, 'x'),
-       }) {
+  const std::string bodies[] = {
+      key + std::string(500'000, '\x81') + '\x01',  // lists in lists
+      key + '\x9b' + huge,                          // a list that claims to be endless
+      key + '\x7b' + huge,                          // and a text
+      key + '\x1b' + huge,                          // an integer too large
+      key + "\x01\x01",                             // something after the end
+      "\xa1\x01\x01"s,                              // a key that is no text
+      key + "\x7a\x00\x10\x00\x00"s + std::string(largestEncoding, 'x'),
+  };
+  for (const std::string& body : bodies) {
     EXPECT_EQ(decodeObject(sealed(body)).status, FileStatus::Damaged) << body.size();
   }
 }

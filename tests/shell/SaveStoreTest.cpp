@@ -39,7 +39,7 @@ class Storage {
   void putCopy(const std::string& name, int counter, int flour) {
     put(name, {{"savelastIterator", counter}, {"flour", flour}});
   }
-  void putBytes(const std::string& name, const std::string& bytes) {
+  void putBytes(const std::string& name, const std::string& bytes) const {
     std::ofstream(folder.path() / name) << bytes;
   }
   Object get(const std::string& name) { return readObjectFile(disk, name).object.value(); }
@@ -76,8 +76,11 @@ TEST(SaveStore, AFirstStartSetsUpBothCopiesAndTheMarker) {
 }
 
 TEST(SaveStore, LoadsTheNewerCopyAndRepairsOneThatLagsOrIsLost) {
-  constexpr int missing = -1, damaged = -2, emptied = -3;
-  constexpr int primaryFlour = 100, secondaryFlour = 200;
+  constexpr int missing = -1;
+  constexpr int damaged = -2;
+  constexpr int emptied = -3;
+  constexpr int primaryFlour = 100;
+  constexpr int secondaryFlour = 200;
   const struct {
     int primary, secondary, flour, primaryAfter, secondaryAfter;
   } cases[] = {

@@ -8,7 +8,7 @@ namespace {
 class TellingScene final : public EmptyScene {
  public:
   TellingScene(Main& owner, std::vector<std::string>& log) : EmptyScene(owner), log_(log) {
-    log_.push_back("build");
+    log_.emplace_back("build");
   }
 
  private:

@@ -44,7 +44,7 @@ TEST(Texts, ATalkIsReadBySectionAndAFaultIsPlaced) {
   EXPECT_TRUE(talks.start[1].fromRight());
   EXPECT_EQ(talks.bossAfter.at(0).text, "e");
 
-  const auto parsing = [](std::vector<std::string> lines) {
+  const auto parsing = [](const std::vector<std::string>& lines) {
     return [lines] { Talks::parse(lines, "talk"); };
   };
   EXPECT_THAT(parsing({"1 early"}), ThrowsMessage<AssetError>(HasSubstr("talk:1")));

@@ -1,5 +1,6 @@
 #include "WebTest.h"
 #include "runtime/core/FileContents.h"
+#include "runtime/core/Strings.h"
 
 namespace tolvane {
 namespace {
@@ -89,7 +90,8 @@ TEST_F(WebViewTest, GoesOnlyToWebAddresses) {
     Log requests;
     const auto listening =
         phone.online().http().requested.listen([&](const auto& to) { requests.push_back(to); });
-    show("<a style='display: block; height: 99px' href='" + url + "'><img src='" + url + "'></a>");
+    show(replaceAll("<a style='display: block; height: 99px' href='URL'><img src='URL'></a>", "URL",
+                    url));
     tap({50, 50});
     EXPECT_THAT(log, IsEmpty()) << url;
     EXPECT_THAT(requests, ElementsAre(server.url("/")));

@@ -41,7 +41,9 @@ class WholeRunTest : public TestWithParam<Platform> {};
 TEST_P(WholeRunTest, AsksTheServersForExactlyThis) {
   const bool ios = GetParam() == Platform::Ios;
   const auto answer = [](const std::string&) { return RawServer::ok("<title>a=b</title>"); };
-  RawServer api(answer), push(answer), web(answer);
+  RawServer api(answer);
+  RawServer push(answer);
+  RawServer web(answer);
   TestGame game(Launch{.options = {.model = {.platform = GetParam()},
                                    .apiHost = api.host(),
                                    .pushHost = push.host(),

@@ -32,7 +32,10 @@ class FigureReporter final : public benchmark::BenchmarkReporter {
 };
 
 int decimalsFor(double value) {
-  return std::abs(value) < 1 ? 3 : std::abs(value) < 10 ? 2 : std::abs(value) < 100 ? 1 : 0;
+  const double size = std::abs(value);
+  if (size < 1) return 3;
+  if (size < 10) return 2;
+  return size < 100 ? 1 : 0;
 }
 
 }  // namespace

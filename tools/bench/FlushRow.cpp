@@ -30,7 +30,8 @@ void measureFlush(benchmark::State& state) {
   const std::string target = folder.path() / "bare";
   const std::string draft = target + ".new";
 
-  Samples flush, bare;
+  Samples flush;
+  Samples bare;
   for ([[maybe_unused]] const auto step : state) {
     ++so.data.money;
     flush.add(millisecondsOf([&] {

@@ -48,7 +48,9 @@ void measureLogic(benchmark::State& state) {
   Brawl quarter(fullSwarm / 4);
   Brawl half(fullSwarm / 2);
   Brawl full(fullSwarm);
-  Samples ofQuarter, ofHalf, ofFull;
+  Samples ofQuarter;
+  Samples ofHalf;
+  Samples ofFull;
   for ([[maybe_unused]] const auto step : state) {
     ofQuarter.add(quarter.runFrame());
     ofHalf.add(half.runFrame());
@@ -64,7 +66,10 @@ void measureDrawing(benchmark::State& state, const PhoneModel& phone) {
   Brawl game(fullSwarm, phone);
   Screen screen(game, Screen::Extent::Whole);
   screen.draw();
-  Samples ours, bare, ratios, quads;
+  Samples ours;
+  Samples bare;
+  Samples ratios;
+  Samples quads;
   for ([[maybe_unused]] const auto step : state) {
     const double whole = game.runFrame() + millisecondsOf([&] { screen.draw(); });
     const Geometry geometry([&] { screen.draw(); });

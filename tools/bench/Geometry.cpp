@@ -37,7 +37,6 @@ double Geometry::quads() const {
 }
 
 // The linker sends the game's calls of SDL_RenderGeometryRaw here.
-// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" decltype(SDL_RenderGeometryRaw) __real_SDL_RenderGeometryRaw;
 extern "C" int __wrap_SDL_RenderGeometryRaw(SDL_Renderer* renderer, SDL_Texture* texture,
                                             const float* places, int placeStride,
@@ -56,6 +55,5 @@ extern "C" int __wrap_SDL_RenderGeometryRaw(SDL_Renderer* renderer, SDL_Texture*
   return __real_SDL_RenderGeometryRaw(renderer, texture, places, placeStride, colors, colorStride,
                                       texels, texelStride, count, indices, indexCount, indexSize);
 }
-// NOLINTEND(bugprone-reserved-identifier)
 
 }  // namespace tolvane

@@ -25,6 +25,7 @@ double secondsOn(clockid_t clock) {
 
 Process::Process(std::vector<std::string> command) : name_(command.front()) {
   std::vector<char*> words;
+  words.reserve(command.size() + 1);
   for (std::string& word : command) words.push_back(word.data());
   words.push_back(nullptr);
 

@@ -32,7 +32,8 @@ void measureScene(benchmark::State& state, SceneId scene, const PhoneModel& phon
 
   TestGame game(SceneId::Title, makeLate, launch);
   Screen screen(game, Screen::Extent::Corner);
-  Samples megabytes, stalls;
+  Samples megabytes;
+  Samples stalls;
   bool first = true;
   tour(game, scene, [&] {
     const double time = millisecondsOf([&] { screen.draw(); });

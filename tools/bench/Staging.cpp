@@ -39,7 +39,7 @@ void makeLate(SaveData& save) {
     flags->fill(true);
   }
   save.missionPassage = Balance::missionNeedCount;
-  save.lastSelectedStage = Balance::totalStages - 1;
+  save.lastSelectedStage = Balance::lastStage;
   save.myBreads.clear();
   for (int unit = 0; unit < Balance::totalMyBread; ++unit) {
     save.myBreads.push_back(unit % Balance::totalBreadKinds);

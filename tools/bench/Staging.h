@@ -25,7 +25,7 @@ struct NamedScene {
 
 std::vector<NamedScene> allScenes();
 
-inline constexpr SceneId lastField = fieldOf(Balance::totalStages - 1);
+inline constexpr SceneId lastField = fieldOf(Balance::lastStage);
 
 /// Every stage cleared, every kind in stock and in the works, and a full party of all kinds.
 void makeLate(SaveData& save);

@@ -45,7 +45,7 @@ void tourMap(TestGame& game) {
     }
     player.tapAndSettle("picturebookView.closeButton");
   }
-  player.openStage(Balance::totalStages - 1);
+  player.openStage(Balance::lastStage);
   player.openPicker();
 }
 
@@ -54,9 +54,9 @@ void sweep(Clip& field, const std::function<void()>& look) {
   const Point start = field.position();
   field.moveTo(0, 0);
   const Rect all = field.bounds();
-  for (double y = all.top; y < all.bottom(); y += Stage::height) {
-    for (double x = all.left; x < all.right(); x += Stage::width) {
-      field.moveTo(-x, -y);
+  for (int row = 0; row * Stage::height < all.height; ++row) {
+    for (int column = 0; column * Stage::width < all.width; ++column) {
+      field.moveTo(-all.left - column * Stage::width, -all.top - row * Stage::height);
       look();
     }
   }

@@ -38,7 +38,7 @@ SDL_Texture* TextureLevels::make(SDL_Renderer& renderer, const Bitmap& full, Cov
   SdlHandle<SDL_Texture>& texture = textures_[level];
   texture = makeTexture(renderer, pixels->width(), pixels->height());
   SDL_UpdateTexture(texture.get(), nullptr, pixels->data(), pixels->bytesPerRow());
-  bytes_ += static_cast<std::size_t>(pixels->bytesPerRow() * pixels->height());
+  bytes_ += pixels->bytes();
   return texture.get();
 }
 

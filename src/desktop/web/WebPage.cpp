@@ -54,10 +54,6 @@ nlohmann::json readMessage(int socket) {
   return nlohmann::json::from_cbor(bytes);
 }
 
-std::size_t sizeOf(const Bitmap& bitmap) {
-  return static_cast<std::size_t>(bitmap.bytesPerRow() * bitmap.height());
-}
-
 }  // namespace
 
 void send(int socket, const PageSource& source) {
@@ -66,7 +62,7 @@ void send(int socket, const PageSource& source) {
 
 void send(int socket, const WebPage& page) {
   writeMessage(socket, page);
-  for (const auto& strip : page.strips) write(socket, strip->data(), sizeOf(*strip));
+  for (const auto& strip : page.strips) write(socket, strip->data(), strip->bytes());
 }
 
 PageSource receiveSource(int socket) {
@@ -83,7 +79,7 @@ WebPage receivePage(int socket) {
   for (int top = 0; top < page.height; top += WebPage::stripHeight) {
     const int height = std::min(WebPage::stripHeight, page.height - top);
     auto strip = std::make_shared<Bitmap>(page.width * scale, height * scale);
-    read(socket, strip->data(), sizeOf(*strip));
+    read(socket, strip->data(), strip->bytes());
     page.strips.push_back(std::move(strip));
   }
   return page;

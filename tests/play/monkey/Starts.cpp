@@ -7,7 +7,7 @@
 namespace tolvane {
 namespace {
 
-constexpr int lastStage = Balance::totalStages - 1;
+constexpr int lastStage = Balance::lastStage;
 
 void midTutorial(SaveData& save, Dice& dice) {
   const int baked = dice.oneIn(2) ? tutorialBatch : dice.below(tutorialBatch);
