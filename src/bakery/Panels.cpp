@@ -35,6 +35,7 @@ void Panels::openSettings() {
   scene_.dim(dimUnseen);
   panel.raise();
   panel.visible = true;
+  panel.touchable = Touchable::Yes;
   panel.setTotalBakedBreadLabel();
   settingsSlide_.stop();
   settingsSlide_ = panel.animate(settingsWay.up(panel).then([this] {
@@ -45,6 +46,8 @@ void Panels::openSettings() {
 
 void Panels::closeSettings() {
   OptionView& panel = scene_.optionView;
+  // On a tall screen the close button is in sight to the end, and a tap would begin the slide anew.
+  panel.touchable = Touchable::No;
   settingsSlide_.stop();
   settingsSlide_ = panel.animate(settingsWay.down(panel).then([this] {
     scene_.canShowFukidashi = true;

@@ -128,6 +128,7 @@ TEST(Panels, NothingOpensBesideTheSettingsWhileTheySlide) {
   EXPECT_FALSE(game.pointOf("breadDetailView.detailButton"));
   game.wait(300ms);
   game.tap("optionView.closeButton");
+  EXPECT_FALSE(game.pointOf("optionView.closeButton")) << "a second tap would put off the end";
   game.wait(450ms);
   EXPECT_FALSE(game.pointOf("breadDetailView.detailButton"));
   game.wait(100ms);
