@@ -10,12 +10,12 @@ namespace tolvane {
 namespace {
 
 /// So many seeds are sure to meet every sight.
-constexpr std::uint64_t thoroughRun = 40;
+constexpr std::uint64_t thoroughRun = 100;
 
 /// MONKEY=17 replays one seed aloud, and MONKEY=1-200 runs many.
 std::pair<std::uint64_t, std::uint64_t> seedRange() {
   const char* asked = std::getenv("MONKEY");
-  std::istringstream range(asked ? asked : "1-3");
+  std::istringstream range(asked ? asked : "1-8");
   std::uint64_t first = 0;
   std::uint64_t last = 0;
   range >> first;

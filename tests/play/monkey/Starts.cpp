@@ -1,5 +1,7 @@
 #include "Starts.h"
 
+#include <cmath>
+
 #include "bakery/TutorialStep.h"
 #include "battle/Stages.h"
 #include "support/TestGame.h"
@@ -70,9 +72,18 @@ void middle(SaveData& save, Dice& dice) {
 }
 
 void late(SaveData& save, Dice& dice) {
-  clearStages(save, dice, dice.oneIn(2) ? lastStage : 11 + dice.below(3));
+  clearStages(save, dice, 11 + dice.below(4));
   fillStores(save, dice, 1);
-  save.ed = save.lastSelectedStage == lastStage && dice.oneIn(2);
+}
+
+void lastBlow(SaveData& save, Dice& dice) {
+  clearStages(save, dice, lastStage);
+  fillStores(save, dice, 1);
+  save.missionPassage[lastStage] = Balance::missionNeedCount[lastStage];
+  save.missionClear[lastStage] = true;
+  // A kill in the moment of victory leaves a boss with nothing left.
+  save.bossHP[lastStage] = dice.below(2);
+  save.ed = dice.oneIn(2);
 }
 
 void destitute(SaveData& save, Dice& dice) {
@@ -82,12 +93,13 @@ void destitute(SaveData& save, Dice& dice) {
 
 }  // namespace
 
-const std::array<Start, 7> starts{{{"a fresh install", [](SaveData&, Dice&) {}},
+const std::array<Start, 8> starts{{{"a fresh install", [](SaveData&, Dice&) {}},
                                    {"mid-tutorial", midTutorial},
                                    {"the first outing", firstOuting},
                                    {"an early save", early},
                                    {"a middle save", middle},
                                    {"a late save", late},
+                                   {"the last blow", lastBlow},
                                    {"no breads and no flour", destitute}}};
 
 }  // namespace tolvane

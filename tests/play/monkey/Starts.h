@@ -14,6 +14,6 @@ struct Start {
   void (*prepare)(SaveData&, Dice&);
 };
 
-extern const std::array<Start, 7> starts;
+extern const std::array<Start, 8> starts;
 
 }  // namespace tolvane
