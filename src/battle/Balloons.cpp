@@ -17,8 +17,9 @@ constexpr Point lossPlace{320, 430};
 }  // namespace
 
 Balloons::Balloons(FieldScene& owner) : BattlePart(owner) {
-  for (int count = 0; count < pooledBalloons; ++count)
+  for (int count = 0; count < pooledBalloons; ++count) {
     fukidashiList.push_back(make("Fukidashi", "balloon"));
+  }
 }
 
 void Balloons::countTowardChatter() {

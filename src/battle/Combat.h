@@ -27,7 +27,7 @@ class Combat : BattlePart {
  private:
   void checkContactEnemy(Enemy& enemy, std::size_t number);
   void killEnemy(Enemy& enemy);
-  void removeBread(Bread& bread, Duration delay);
+  static void removeBread(Bread& bread, Duration delay);
   void decreaseBreadArray(const std::vector<int>& lostKinds);
 
   int damageDelayCount = 0;

@@ -89,15 +89,15 @@ void VideoRewardsPlusAdxOnly::sceneChangeInterDisp() {
 }
 
 bool VideoRewardsPlusAdxOnly::playAd_Inter() {
-  for (const AdNetwork network : tickets_.randGet()) {
-    showing_ = loadedAd(network);
-    if (!showing_) continue;
-    showing_->show();
-    watchdog_.start();
-    _videoStart();
-    return true;
-  }
-  return false;
+  const std::vector<AdNetwork> order = tickets_.randGet();
+  const auto ready = std::ranges::find_if(
+      order, [this](AdNetwork network) { return loadedAd(network) != nullptr; });
+  if (ready == order.end()) return false;
+  showing_ = loadedAd(*ready);
+  showing_->show();
+  watchdog_.start();
+  _videoStart();
+  return true;
 }
 
 void VideoRewardsPlusAdxOnly::_videoStart() {

@@ -40,6 +40,7 @@ TEST(Playthrough, LeadsFromAFreshInstallToTheEndingAndAFullBook) {
 
   MapPlayer(game).tapAndSettle("picturebookButton");
   std::vector<std::string> names;
+  names.reserve(Balance::totalStages);
   for (int entry = 0; entry < Balance::totalStages; ++entry) {
     names.push_back(
         game.text(numbered("picturebookView.rescureBread.picturebookButton", entry) + ".nameText"));

@@ -23,7 +23,7 @@ Voice::~Voice() {
   for (const Buffer& buffer : queue_) alDeleteBuffers(1, &buffer.name);
 }
 
-void Voice::setVolume(double volume) {
+void Voice::setVolume(double volume) const {
   alSourcef(source_, AL_GAIN, static_cast<float>(std::clamp(volume, 0.0, loudest)));
 }
 

@@ -15,7 +15,7 @@ class Voice {
   Voice& operator=(const Voice&) = delete;
   ~Voice();
 
-  void setVolume(double volume);
+  void setVolume(double volume) const;
   void append(const std::vector<StereoFrame>& frames, int rate);
   /// The frames that have yet to be heard.
   std::int64_t backlog() const;

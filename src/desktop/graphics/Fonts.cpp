@@ -82,7 +82,7 @@ bool Fonts::has(Face face, char32_t character) const {
 }
 
 GlyphBitmap Fonts::rasterize(const GlyphShape& shape) const {
-  const FT_Face source = font(shape.face);
+  FT_Face source = font(shape.face);
   FT_Set_Pixel_Sizes(source, 0, static_cast<FT_UInt>(shape.size));
   if (FT_Load_Char(source, shape.character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) return {};
   if (shape.bold) {

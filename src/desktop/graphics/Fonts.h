@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <tuple>
 
 #include "desktop/graphics/Bitmap.h"
 #include "runtime/device/Typefaces.h"
@@ -21,7 +22,10 @@ struct GlyphShape {
   /// How far its outline reaches, in 64ths of a pixel; 0 for the glyph itself.
   int reach;
 
-  auto operator<=>(const GlyphShape&) const = default;
+  bool operator<(const GlyphShape& other) const {
+    return std::tie(face, character, size, bold, reach) <
+           std::tie(other.face, other.character, other.size, other.bold, other.reach);
+  }
 };
 
 struct GlyphBitmap {

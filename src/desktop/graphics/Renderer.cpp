@@ -26,7 +26,7 @@ Coverage coverageOf(const Rect& source, const Rect& area, const Matrix& toPixels
 
 Pixel premultiplied(Color color, const ColorTransform& transform, double alpha) {
   const auto byte = [alpha](double value) {
-    return static_cast<std::uint8_t>(std::clamp(value, 0.0, 255.0) * alpha + 0.5);
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0, 255.0) * alpha));
   };
   const double added = 255 * transform.white;
   return {byte(color.red * transform.red + added), byte(color.green * transform.green + added),

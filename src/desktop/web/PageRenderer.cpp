@@ -1,13 +1,13 @@
 #include "desktop/web/PageRenderer.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <csignal>
 #include <future>
 #include <utility>
 

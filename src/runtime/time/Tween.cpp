@@ -41,8 +41,8 @@ Tween Tweens::start(Motion motion, DisplayObject& owner, Repeat repeat) {
 }
 
 void Tweens::update() {
-  // By index, since a call may start further tweens.
-  for (std::size_t index = 0, count = runs_.size(); index < count; ++index) runs_[index]->update();
+  // A copy, since a call may start further tweens.
+  for (const auto& run : std::vector(runs_)) run->update();
 
   std::vector<std::shared_ptr<TweenRun>> dropped;
   std::erase_if(runs_, [&](const auto& run) {

@@ -89,14 +89,14 @@ void TweenRun::startOver() {
 void TweenRun::stop() {
   state_ = State::Over;
   // Moved out first: letting go may destroy objects that hold a handle on this run.
-  const auto released = std::move(keptAlive_);
+  const auto released = std::exchange(keptAlive_, {});
 }
 
 void TweenRun::pause() {
   if (state_ != State::Playing) return;
   state_ = State::Paused;
   pausedAt_ = now();
-  const auto released = std::move(keptAlive_);
+  const auto released = std::exchange(keptAlive_, {});
 }
 
 void TweenRun::resume() {

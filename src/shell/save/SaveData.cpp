@@ -48,7 +48,8 @@ double hitPoints(double stored, std::size_t stage) {
 template <class Visit>
 void forFirstRunKeys(Visit visit) {
   // Leaves room to count on.
-  constexpr auto count = upTo(std::numeric_limits<int>::max() / 2);
+  constexpr int largestCount = std::numeric_limits<int>::max() / 2;
+  constexpr auto count = upTo(largestCount);
 
   visit("ini", &SaveData::ini, flag);
   visit("lastAppData", &SaveData::lastAppData, moment(1));

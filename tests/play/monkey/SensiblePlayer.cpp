@@ -73,13 +73,13 @@ bool SensiblePlayer::reachable(std::string_view path) {
 }
 
 bool SensiblePlayer::tapAny(const Paths& paths) {
-  for (const std::string& path : dice_.shuffled(paths)) {
-    if (!reachable(path)) continue;
-    diary_.note("the player taps " + path);
-    game_.tap(path);
-    return true;
-  }
-  return false;
+  const Paths order = dice_.shuffled(paths);
+  const auto found =
+      std::ranges::find_if(order, [this](const std::string& path) { return reachable(path); });
+  if (found == order.end()) return false;
+  diary_.note("the player taps " + *found);
+  game_.tap(*found);
+  return true;
 }
 
 bool SensiblePlayer::clearTheWay() {
