@@ -101,8 +101,6 @@ TextStyle readTextStyle(AttributeReader& attributes) {
   const double outlineWidth = attributes.number("outlineWidth", Outline{}.width);
   if (const auto color = attributes.color("outline")) style.outline = {*color, outlineWidth};
   style.align = attributes.choice<double>("align", {{"center", 0.5}, {"left", 0}, {"right", 1}});
-  style.verticalAlign =
-      attributes.choice<double>("valign", {{"middle", 0.5}, {"top", 0}, {"bottom", 1}});
   style.leading = attributes.number("leading", style.leading);
   style.wrap = attributes.flag("wrap", style.wrap);
   style.shrink = attributes.flag("shrink", style.shrink);

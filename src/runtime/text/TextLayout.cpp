@@ -38,7 +38,7 @@ class Typesetter {
       rest = rest.subspan(length + (endsInBreak ? 1 : 0));
     }
     const double spare = area_.height - bottom_;
-    for (Glyph& glyph : layout_.glyphs) glyph.origin.y += area_.top + spare * style_.verticalAlign;
+    for (Glyph& glyph : layout_.glyphs) glyph.origin.y += area_.top + spare / 2;
     layout_.overflows = layout_.overflows || spare < -slack;
     layout_.outline = style_.outline;
     return std::move(layout_);

@@ -20,9 +20,8 @@ struct TextStyle {
   double size = 26;
   Color color{0x5b, 0x34, 0x20};
   std::optional<Outline> outline;
-  /// The share of the spare room that goes to the left of the text, and above it.
+  /// The share of the spare room that goes to the left of the text. Up and down, it is centred.
   double align = 0.5;
-  double verticalAlign = 0.5;
   /// From line to line, as a multiple of the size.
   double leading = 1.35;
   bool wrap = true;
