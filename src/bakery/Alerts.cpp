@@ -1,6 +1,5 @@
 #include "bakery/Alerts.h"
 
-#include <string>
 #include <utility>
 
 #include "bakery/Dimming.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
 
 #include "runtime/core/Strings.h"
 #include "runtime/display/TextField.h"

@@ -1,7 +1,6 @@
 #include "bakery/PowerUpScene.h"
 
 #include <algorithm>
-#include <string>
 #include <utility>
 
 #include "bakery/Dimming.h"

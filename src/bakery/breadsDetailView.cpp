@@ -1,7 +1,5 @@
 #include "bakery/breadsDetailView.h"
 
-#include <string>
-
 #include "runtime/core/Strings.h"
 #include "runtime/display/TextField.h"
 #include "shell/Main.h"

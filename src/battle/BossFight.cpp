@@ -1,7 +1,5 @@
 #include "battle/BossFight.h"
 
-#include <cmath>
-
 #include "battle/FieldScene.h"
 #include "runtime/core/Random.h"
 #include "runtime/core/Strings.h"

@@ -1,6 +1,5 @@
 #include "desktop/SimulatedSystem.h"
 
-#include <algorithm>
 #include <cctype>
 
 #include "runtime/core/Url.h"

@@ -1,7 +1,5 @@
 #include "screens/Portraits.h"
 
-#include <string>
-
 #include "runtime/Stage.h"
 #include "runtime/core/Strings.h"
 #include "shell/Balance.h"

@@ -1,4 +1,3 @@
-#include <cmath>
 
 #include "MapFixture.h"
 #include "runtime/display/TextField.h"

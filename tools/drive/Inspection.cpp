@@ -1,7 +1,6 @@
 #include "drive/Inspection.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "desktop/graphics/Viewport.h"
 #include "runtime/Stage.h"

@@ -1,7 +1,6 @@
 #include "runtime/display/Shapes.h"
 
 #include <array>
-#include <cmath>
 
 namespace tolvane {
 namespace {

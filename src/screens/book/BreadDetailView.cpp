@@ -1,7 +1,5 @@
 #include "screens/book/BreadDetailView.h"
 
-#include <string>
-
 #include "runtime/core/Strings.h"
 #include "runtime/display/TextField.h"
 #include "screens/Portraits.h"

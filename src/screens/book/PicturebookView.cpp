@@ -1,7 +1,6 @@
 #include "screens/book/PicturebookView.h"
 
 #include <cmath>
-#include <string>
 
 #include "runtime/core/Strings.h"
 #include "runtime/display/TextField.h"

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <string>
 
 #include "runtime/core/Strings.h"
 #include "shell/save/SaveData.h"

@@ -1,7 +1,5 @@
 #include "screens/map/Stock2Scene.h"
 
-#include <string>
-
 #include "runtime/core/Strings.h"
 #include "screens/map/StageSelectScene.h"
 #include "shell/Main.h"
