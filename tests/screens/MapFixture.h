@@ -6,16 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "runtime/core/Strings.h"
 #include "support/MapPlayer.h"
 #include "support/TestGame.h"
 
 namespace tolvane {
 
 using Sounds = std::vector<std::string>;
-
-inline std::string numbered(const std::string& name, int number) {
-  return name + std::to_string(number);
-}
 
 /// The stage map of a player who has cleared the first stages.
 struct OnMap : TestGame {

@@ -14,7 +14,7 @@ void skipIntroductions(SaveData& save);
 /// The game, with shortcuts for tests:
 ///
 ///     TestGame game(SceneId::Increase, [](SaveData& save) { save.flour = 10; });
-///     game.tap("oven");
+///     game.tap("production");
 ///     EXPECT_EQ(game.stored().flour, 0);
 class TestGame : public Harness {
  public:
