@@ -217,7 +217,7 @@ TEST(TextureFile, HoldsThePremultipliedPixelsOfItsPicture) {
     ASSERT_EQ(std::pair(read.width(), read.height()),
               std::pair(expected.width(), expected.height()));
     EXPECT_TRUE(
-        std::equal(read.data(), read.data() + read.width() * read.height(), expected.data()))
+        std::equal(read.data(), read.data() + read.pixelCount(), expected.data()))
         << name;
   }
 }
