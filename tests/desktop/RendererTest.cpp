@@ -216,9 +216,7 @@ TEST(TextureFile, HoldsThePremultipliedPixelsOfItsPicture) {
     readTextureFile(stem + ".texture", read);
     ASSERT_EQ(std::pair(read.width(), read.height()),
               std::pair(expected.width(), expected.height()));
-    EXPECT_TRUE(
-        std::equal(read.data(), read.data() + read.pixelCount(), expected.data()))
-        << name;
+    EXPECT_TRUE(std::equal(read.data(), read.data() + read.pixelCount(), expected.data())) << name;
   }
 }
 
