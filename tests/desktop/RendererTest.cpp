@@ -180,6 +180,13 @@ TEST_F(RendererTest, ReleasingKeepsOnlyWhatIsDrawnNext) {
   EXPECT_EQ(renderer.textureBytes(), withOne);
 }
 
+TEST_F(RendererTest, ASmallPictureCountsAsSmallAfterALargeOne) {
+  drawn({filling(picture(1024, [](int, int) { return white; }))});
+  const std::size_t before = renderer.textureBytes();
+  drawn({filling(picture(16, [](int, int) { return orange; }))});
+  EXPECT_EQ(renderer.textureBytes() - before, sizeof(Pixel) * 16 * 16);
+}
+
 TEST_F(RendererTest, StaysWithinItsBudgetByDroppingWhatWasDrawnLongestAgo) {
   const Image* constant = plain(white);
   drawn({filling(constant)});

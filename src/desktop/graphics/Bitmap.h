@@ -38,7 +38,7 @@ class Bitmap {
   int width() const { return width_; }
   int height() const { return height_; }
   int bytesPerRow() const { return width_ * static_cast<int>(sizeof(Pixel)); }
-  std::size_t pixelCount() const { return pixels_.size(); }
+  std::size_t pixelCount() const { return index(0, height_); }
   std::size_t bytes() const { return pixelCount() * sizeof(Pixel); }
   Pixel& at(int x, int y) { return pixels_[index(x, y)]; }
   const Pixel& at(int x, int y) const { return pixels_[index(x, y)]; }
