@@ -95,15 +95,11 @@ void BossFight::quakeEffect() {
 }
 
 void BossFight::pauseWeapons() {
-  for (Tween& fall : tweenArray) {
-    if (fall.isPlaying()) fall.pause();
-  }
+  for (Tween& fall : tweenArray) fall.pause();
 }
 
 void BossFight::resumeWeapons() {
-  for (Tween& fall : tweenArray) {
-    if (fall.isPaused()) fall.resume();
-  }
+  for (Tween& fall : tweenArray) fall.resume();
 }
 
 Point BossFight::randomPlace() const {

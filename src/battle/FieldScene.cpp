@@ -38,7 +38,7 @@ void FieldScene::onStart() {
   frontImportantObject();
 
   main.ad_fotter->_start();
-  // Two stages share a piece, and it is to start afresh in each.
+  // Forgets the last request, so that the next one goes through even if it is the same.
   main.setMainSound(Music::None);
   main.setMainSound(definition.music);
   main.so.data.finishTutorial = true;

@@ -8,6 +8,7 @@
 #include "screens/map/StageSelectScene.h"
 #include "shell/Main.h"
 #include "shell/MyUtil.h"
+#include "shell/ui/Arranging.h"
 
 namespace tolvane {
 namespace {
@@ -72,11 +73,8 @@ void StageDetail::showEnemy() {
 }
 
 void StageDetail::showBackground() {
-  Clip& holder = stageIcon.child("stageIconBackground");
-  const auto picture = stage().makeBitmap(numbered("StageIconBackground", selectedStage));
-  picture->moveCentreTo({0, 0});
-  holder.removeChild(*holder.children().front());
-  holder.addChildAt(*picture, 0);
+  swapInCentred(stageIcon.child("stageIconBackground"),
+                *stage().makeBitmap(numbered("StageIconBackground", selectedStage)));
 }
 
 }  // namespace tolvane

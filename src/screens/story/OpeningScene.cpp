@@ -59,7 +59,7 @@ void OpeningScene::enterFrame() {
 void OpeningScene::showPushExplanation() {
   const std::string& maker = stage().device().system.info().manufacturer;
   if (main.isIOS()) {
-    pushAlertText.setText(std::string(whyPush));
+    pushAlertText.setText(whyPush);
   } else if (contains(maker, "Android") || contains(maker, "Linux")) {
     pushAlertText.setText(std::string(whyPush).append(whereToSwitchPush));
   }
