@@ -149,11 +149,24 @@ TEST(PartyPicker, ANewPlayerGetsFromTheLaunchIntoTheFirstStageByTouchAlone) {
 }
 
 TEST(PartyPicker, ShowsNoTutorialThatCouldNotBeLeft) {
-  InPicker game({{1, 0}}, firstTime);
-  game.tap("stockScene.rightButton1");
-  EXPECT_FALSE(game.shown("stockScene.tutorialView"));
-  EXPECT_FALSE(game.shown("stockScene.induction"));
-  EXPECT_TRUE(game.reachable("stockScene.closeButton"));
+  // None of the taught kind to pick; or some, but the kind locked (a damaged save) and its row
+  // hidden.
+  const std::vector<std::pair<const char*, TestGame::Prepare>> saves{
+      {"none owned", [](SaveData& save) { save.stockBreads[1] = 0; }},
+      {"locked", [](SaveData& save) { save.releaseBreads[1] = false; }},
+  };
+  for (const auto& [name, damage] : saves) {
+    SCOPED_TRACE(name);
+    InPicker game({{1, 25}, {2, 5}}, [&](SaveData& save) {
+      firstTime(save);
+      damage(save);
+    });
+    game.tap("stockScene.rightButton2");
+    EXPECT_FALSE(game.shown("stockScene.tutorialView"));
+    EXPECT_FALSE(game.shown("stockScene.induction"));
+    EXPECT_TRUE(game.reachable("stockScene.closeButton"));
+    EXPECT_EQ(game.player.picked(2), 1);
+  }
 }
 
 }  // namespace

@@ -27,16 +27,18 @@ void stayAwayForLong(OnMap& game) {
 }
 
 TEST(StageMap, MarksEachStageAndCountsTheCleared) {
+  // After the ending the last stage counts as cleared, though it stays open for a rematch.
   const struct {
     int cleared;
+    bool ending;
     std::string frames;
     std::string count;
-  } cases[] = {{0, "211111111111111", "０/１５"},
-               {3, "333211111111111", "３/１５"},
-               {14, "333333333333332", "１４/１５"},
-               {15, "333333333333332", "１５/１５"}};
-  for (const auto& [cleared, frames, count] : cases) {
-    OnMap game(cleared);
+  } cases[] = {
+      {0, false, "211111111111111", "０/１５"},    {3, false, "333211111111111", "３/１５"},
+      {14, false, "333333333333332", "１４/１５"}, {14, true, "333333333333332", "１５/１５"},
+      {15, false, "333333333333332", "１５/１５"}, {15, true, "333333333333332", "１５/１５"}};
+  for (const auto& [cleared, ending, frames, count] : cases) {
+    OnMap game(cleared, [&](SaveData& save) { save.ed = ending; });
     EXPECT_EQ(iconFrames(game), frames);
     EXPECT_EQ(game.text("clearStage.clearStageText"), count);
   }

@@ -52,8 +52,13 @@ void StageSelectScene::onStart() {
   island.showProgress(save);
   island.standAt(currentStage);
   showPageButtons();
+  // The last stage's flag stays false so that its boss can be fought again, but a player who has
+  // seen the ending has cleared it.
+  const bool lastStageCleared = save.ed && !save.releaseStages.at(Balance::lastStage);
   child<TextField>("clearStage.clearStageText")
-      .setText(MyUtil::outOf(std::ranges::count(save.releaseStages, true), Main::totalStages));
+      .setText(
+          MyUtil::outOf(std::ranges::count(save.releaseStages, true) + (lastStageCleared ? 1 : 0),
+                        Main::totalStages));
 
   for (Clip* control : {&backButton, &child("footer"), &settingButton}) {
     control->y += main.tallScreenShift();

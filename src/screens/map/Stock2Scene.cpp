@@ -114,8 +114,8 @@ void Stock2Scene::setLightnessAllButton() {
 }
 
 void Stock2Scene::showTutorialView(int number) {
-  // With nothing to pick, the card could never be left.
-  if (picks_.stock(taughtKind) == 0) return;
+  // With nothing to pick, or the row hidden by a locked kind, the card could never be left.
+  if (picks_.stock(taughtKind) == 0 || !main->so.data.releaseBreads.at(taughtKind)) return;
   teaching_ = true;
 
   guide_.showWithoutButton(main->tutorialTextArray.at(number), 0);
