@@ -140,6 +140,9 @@ class Main final : public Container,
   bool ad_jisha_wall_check() const;
   /// As the curtain opens on the title: the full-screen ad, and the install report if still owed.
   void greetTitle();
+  /// As the curtain opens on any scene, once the title has started its full-screen ad or not: lets
+  /// go of the slots that a long absence left suspended, unless an overlay holds the screen.
+  void wakeLeftAdSlots();
   /// Takes the full-screen ad and the wall away, without their calls back.
   void dismissOverlayAds();
   /// True from the first time that it finds the footer banner working.
@@ -154,6 +157,9 @@ class Main final : public Container,
   std::shared_ptr<Ad> ad_600_500;
   std::shared_ptr<Ad> ad_450_375;
   std::shared_ptr<Ad> ad_300_250;
+  /// A long absence went to the title with the slots still suspended. The overlay that was up
+  /// went without calling back, and the title may yet put the full-screen ad over them.
+  bool adSlotsLeftSuspended = false;
 
  private:
   void createServices();

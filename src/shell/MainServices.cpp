@@ -38,6 +38,11 @@ void Main::greetTitle() {
   if (so.data.install == 0) myDB_->_install(*this);
 }
 
+void Main::wakeLeftAdSlots() {
+  const bool covered = ad_jisha_wall_check() || ad_jisha_zengamen_check();
+  if (adSlotsLeftSuspended && !chudanFlg && !covered) ad_active_all();
+}
+
 std::string Main::apiAddress(std::string_view path) const {
   return "http://" + domain + std::string(path);
 }
@@ -66,6 +71,7 @@ void Main::ad_chudan_all() {
 }
 
 void Main::ad_active_all() {
+  adSlotsLeftSuspended = false;
   for (const auto& slot : {ad_fotter, ad_600_500, ad_450_375, ad_300_250}) slot->_onActive();
 }
 

@@ -104,6 +104,7 @@ void SceneSwitcher::openCurtain() {
   frameHandler_.unsubscribe();
   loading.play();
   if (onTitle_) main_.greetTitle();
+  main_.wakeLeftAdSlots();
   main_.videoRewards->inter_check_flg = true;
   targetScene->_start();
 }

@@ -86,6 +86,7 @@ void Suspension::startOver() {
   main_.soundMaster.stopBGM();
   main_.soundMaster.stopSEAll();
   main_.mainSoundFlg = Music::None;
+  main_.adSlotsLeftSuspended = true;
   main_.toTitle();
 }
 
