@@ -23,16 +23,26 @@ Alerts::Alerts(IncreaseScene& scene) : scene_(scene) {
 }
 
 void Alerts::start(Listeners& listeners) {
-  listeners += scene_.newStageAlertView.child("closeButton").onTap([this] {
-    scene_.publishButton.child("badge").visible = true;
-    close(scene_.newStageAlertView, [this] { announceKind(); });
-  });
-  listeners += scene_.newBreadAlertView.child("closeButton").onTap([this] {
-    close(scene_.newBreadAlertView, [this] { scene_.pages.gotoProcessPage(); });
-  });
+  const auto onNewStageAlertViewCloseButton = [this] { startCloseNewStagealertView(); };
+  const auto onNewBreadAlertViewCloseButton = [this] { startCloseNewBreadAlertView(); };
+  listeners += scene_.newStageAlertView.child("closeButton").onTap(onNewStageAlertViewCloseButton);
+  listeners += scene_.newBreadAlertView.child("closeButton").onTap(onNewBreadAlertViewCloseButton);
 }
 
-void Alerts::announceStage() {
+void Alerts::startCloseNewStagealertView() {
+  scene_.publishButton.child("badge").visible = true;
+  close(scene_.newStageAlertView, [this] { finishCloseNewStageAlertView(); });
+}
+
+void Alerts::startCloseNewBreadAlertView() {
+  close(scene_.newBreadAlertView, [this] { finishCloseNewBreadAlertView(); });
+}
+
+void Alerts::finishCloseNewBreadAlertView() {
+  scene_.pages.gotoProcessPage();
+}
+
+void Alerts::setNewStageAlertView() {
   std::vector<int>& cleared = scene_.main.so.data.releaseStageAnimation;
   if (cleared.empty()) return;
   const int opened = cleared.front() + 1;
@@ -41,13 +51,21 @@ void Alerts::announceStage() {
   Clip& alert = scene_.newStageAlertView;
   replacePicture(alert.child("stageIcon"), *alert.stage().make(numbered("StageIcon", opened)));
   alert.child<TextField>("stageNameText").setText(scene_.main.bossNameTextArray.at(opened));
-  open(alert);
+  startShowNewStageAlertView();
 }
 
-void Alerts::announceKind() {
+void Alerts::setNewBreadAlertView() {
   const std::vector<int>& unlocked = scene_.main.so.data.releaseAnimation;
   if (unlocked.empty()) return;
   scene_.newBreadAlertView.child("breadNameList").gotoAndStop(unlocked.front() + 1);
+  startShowNewbreadAlertview();
+}
+
+void Alerts::startShowNewStageAlertView() {
+  open(scene_.newStageAlertView);
+}
+
+void Alerts::startShowNewbreadAlertview() {
   open(scene_.newBreadAlertView);
 }
 

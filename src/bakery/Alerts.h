@@ -15,11 +15,17 @@ class Alerts {
 
   void start(Listeners& listeners);
   /// Takes the oldest cleared stage off its queue, and names the one after it.
-  void announceStage();
+  void setNewStageAlertView();
   /// Names the oldest kind that the kitchen has yet to reveal, if any, and then leads there.
-  void announceKind();
+  void setNewBreadAlertView();
 
  private:
+  void startShowNewStageAlertView();
+  void startShowNewbreadAlertview();
+  void startCloseNewStagealertView();
+  void startCloseNewBreadAlertView();
+  void finishCloseNewStageAlertView() { setNewBreadAlertView(); }
+  void finishCloseNewBreadAlertView();
   void open(Clip& alert);
   void close(Clip& alert, std::function<void()> next);
 

@@ -70,7 +70,7 @@ void BakeryTutorial::showHarvestStep() {
     closeTap_.cancel();
     close();
     scene_.resetOverlay();
-    scene_.alerts.announceStage();
+    scene_.alerts.setNewStageAlertView();
   });
 }
 

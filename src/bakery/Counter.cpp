@@ -36,8 +36,20 @@ void Counter::setCounterCount(int newCount) {
   }
 }
 
+int Counter::handredCount() const {
+  return digitOf(count, 100);
+}
+
+int Counter::tenCount() const {
+  return digitOf(count, 10);
+}
+
+int Counter::oneCount() const {
+  return digitOf(count, 1);
+}
+
 void Counter::press(int step) {
-  const bool nowhereToCarry = step == places.back() && digitOf(count, step) == 9;
+  const bool nowhereToCarry = step == places.back() && handredCount() == 9;
   if (nowhereToCarry) return;
   setCounterCount(std::max(std::min(count + step, MAX_COUNT), 0));
   main_->soundMaster.playSE("buttonSound");

@@ -27,6 +27,11 @@ class Counter : public Clip {
   void resetCounter() { setCounterCount(0); }
   void setCounterCount(int newCount);
 
+  /// The digits of `count` that the labels show.
+  int handredCount() const;
+  int tenCount() const;
+  int oneCount() const;
+
   int count = 0;
   int MAX_COUNT = 200;
 

@@ -77,11 +77,11 @@ void IncreaseScene::enterFrame() {
 void IncreaseScene::greet() {
   const SaveData& save = main.so.data;
   if (save.releaseStageAnimation.empty()) {
-    alerts.announceKind();
+    alerts.setNewBreadAlertView();
   } else if (save.releaseStageAnimation.front() == 0) {
     showTutorialView(TutorialStep::Harvest);
   } else {
-    alerts.announceStage();
+    alerts.setNewStageAlertView();
   }
   if (!save.tutorial) tutorial_.resume();
 }

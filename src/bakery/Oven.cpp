@@ -49,7 +49,7 @@ void Oven::onClick() {
   if (scene_.production.currentFrame() == 1) scene_.production.play();
   if (std::ssize(breads) > roomyHeap) removeBreadOnBox();
   save.flour -= bakeConsume;
-  main.soundMaster.playSE("puyon");
+  onBakeBreadPlay();
   bakeBread();
   scene_.setFlourMater();
   scene_.setAllLabel();
@@ -68,6 +68,10 @@ void Oven::bakeBread() {
   scene_.animate(parallel(to(bread).x(landing.x).in(throwTime), arc).then([this, &bread] {
     bakeBreadComplete(bread);
   }));
+}
+
+void Oven::onBakeBreadPlay() {
+  scene_.main.soundMaster.playSE("puyon");
 }
 
 void Oven::bakeBreadComplete(const Bread& bread) {
@@ -128,8 +132,9 @@ void Oven::showFukidashi(const Bread& bread) {
   scene_.frontImportantObject();
 
   const Motion grow = to(balloon).scale(1).from(0).in(500ms).ease(backOut);
-  const Motion shrink = sequence(delay(balloonTime), grow.reversed());
-  balloon.animate(parallel(grow, shrink).then([&balloon] { balloon.removeFromParent(); }));
+  const Motion closeFukidashi = sequence(delay(balloonTime), grow.reversed());
+  const auto onCloseFukidashi = [&balloon] { balloon.removeFromParent(); };
+  balloon.animate(parallel(grow, closeFukidashi).then(onCloseFukidashi));
 }
 
 }  // namespace tolvane

@@ -23,6 +23,7 @@ class Oven {
  private:
   void onClick();
   void bakeBread();
+  void onBakeBreadPlay();
   void bakeBreadComplete(const Bread& bread);
 
   Bread& addFigure();

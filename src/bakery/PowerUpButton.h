@@ -21,7 +21,7 @@ class PowerUpButton : public Clip {
   /// Kind − 1.
   int number = 0;
   /// It was tapped when done, and its batch is about to be credited.
-  bool collecting = false;
+  bool onGetCookedBreads = false;
   bool revealing = false;
 
   TextField& countText = child<TextField>("countText");

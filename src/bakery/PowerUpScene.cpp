@@ -96,7 +96,7 @@ void PowerUpScene::update(PowerUpButton& button) {
   if (awaitsReveal(button)) return;
 
   const double due = save().cookWaitingTimes.at(button.number);
-  if (due == 0 || button.collecting) return button.show(State::Idle);
+  if (due == 0 || button.onGetCookedBreads) return button.show(State::Idle);
   const double left = main_->cookingSecondsLeft(button.kind());
   if (left >= 0) return button.showBatch(save().cookingBreads.at(button.number), left);
 
@@ -109,7 +109,7 @@ void PowerUpScene::update(PowerUpButton& button) {
 
 void PowerUpScene::onButton(PowerUpButton& button) {
   if (button.state() == State::Locked || button.state() == State::Processing) return;
-  if (button.collecting || awaitsReveal(button) || scene_->page() != Page::Kitchen) return;
+  if (button.onGetCookedBreads || awaitsReveal(button) || scene_->page() != Page::Kitchen) return;
 
   if (main_->getAllBreadCount(button.kind()) >= Balance::MAX_Bread) {
     play("boo");
@@ -122,13 +122,13 @@ void PowerUpScene::onButton(PowerUpButton& button) {
 
 void PowerUpScene::collect(PowerUpButton& button) {
   button.show(State::Idle);
-  button.collecting = true;
+  button.onGetCookedBreads = true;
   play("kan");
   if (!save().tutorial) showTutorialView(TutorialStep::Collected);
   after(0ms, [this, &button] {
     alerts_.queue(button.kind(), save().cookingBreads.at(button.number));
     main_->finishCookBread(button.kind());
-    button.collecting = false;
+    button.onGetCookedBreads = false;
     update(button);
   });
 }

@@ -20,12 +20,18 @@ void breadsDetailView::showReleaseBread() {
     const int level = save.breadLevels.at(index);
     Clip& entry = child(numbered("detailIcon", index));
     entry.visible = save.releaseBreads.at(kind);
-    entry.child<TextField>("levelText").setText(levelLabel(level));
+    setLevelText(index);
     entry.child<TextField>("attackText")
         .setText(MyUtil::Han2Zen(Balance::breadLevelValuesArray.at(index).at(level)));
     entry.child<TextField>("speedText")
         .setText(MyUtil::Han2Zen(Balance::breadSpeedValues.at(kind)));
   }
+}
+
+void breadsDetailView::setLevelText(int index) {
+  child(numbered("detailIcon", index))
+      .child<TextField>("levelText")
+      .setText(levelLabel(main_->so.data.breadLevels.at(index)));
 }
 
 }  // namespace tolvane

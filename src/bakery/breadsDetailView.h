@@ -20,6 +20,8 @@ class breadsDetailView : public Clip {
   Clip& closeButton = child("closeButton");
 
  private:
+  void setLevelText(int index);
+
   Main* main_ = nullptr;
 };
 
