@@ -17,9 +17,11 @@ Suspension::Suspension(Main& main)
     : main_(main),
       device_(main.stage().device()),
       _check_enter_loop(main.stage().tick, [this] { device_.audio.stopAll(); }) {
-  notices_ += main.stage().deactivated.listen([this] { suspend(); });
-  notices_ += main.stage().activated.listen([this] { resume(); });
-  notices_ += main.stage().exiting.listen([this] { exit(); });
+  const auto _onDeactivateHandler = [this] { suspend(); };
+  const auto _onActivate = [this] { resume(); };
+  notices_ += main.stage().deactivated.listen(_onDeactivateHandler);
+  notices_ += main.stage().activated.listen(_onActivate);
+  notices_ += main.stage().exiting.listen([this] { _exitHandler(); });
 }
 
 void Suspension::suspend() {
@@ -65,7 +67,7 @@ Duration Suspension::runningTime() const {
   return device_.clock.running() - timeAway_;
 }
 
-void Suspension::exit() {
+void Suspension::_exitHandler() {
   stampAndSave();
   device_.system.exit(0);
 }

@@ -24,7 +24,7 @@ class Suspension {
   Duration runningTime() const;
 
  private:
-  void exit();
+  void _exitHandler();
   void stampAndSave();
   bool wasLongAway() const;
   void startOver();
