@@ -81,7 +81,8 @@ void Balloons::show(const std::shared_ptr<Clip>& balloon, const TextTable& lines
 }
 
 void Balloons::closeFukidashi(Clip& balloon, const Motion& opening) {
-  animate(opening.reversed().then([&balloon] { balloon.removeFromParent(); }));
+  const auto onCloseFukidashi = [&balloon] { balloon.removeFromParent(); };
+  animate(opening.reversed().then(onCloseFukidashi));
 }
 
 }  // namespace tolvane

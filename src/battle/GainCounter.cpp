@@ -7,7 +7,6 @@ namespace tolvane {
 namespace {
 
 constexpr double dropDepth = 66.8;
-constexpr auto showTime = 2s;
 
 }  // namespace
 
@@ -16,10 +15,13 @@ void GainCounter::_ini(const Main& main) {
   restingY_ = y;
 }
 
+void GainCounter::startDownLabelWithSecond(Duration second) {
+  animate(sequence(to(*this).y(restingY_ + dropDepth).in(200ms), delay(second),
+                   to(*this).y(restingY_).in(200ms)));
+}
+
 void GainCounter::gain(int amount) {
   total_ += amount;
-  animate(sequence(to(*this).y(restingY_ + dropDepth).in(200ms), delay(showTime),
-                   to(*this).y(restingY_).in(200ms)));
   startAlert(amount);
 }
 

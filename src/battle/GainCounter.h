@@ -12,9 +12,14 @@ class Main;
 /// A counter at the top of the screen, of the flour or the money gained in this battle.
 class GainCounter : public Clip {
  public:
+  /// How long a gain is shown.
+  static constexpr Duration showTime = 2s;
+
   /// Hangs it from the top of the visible area.
   void _ini(const Main& main);
-  /// Adds to the total, drops for a moment and shows the amount.
+  /// Drops into view for that long, and goes back.
+  void startDownLabelWithSecond(Duration second);
+  /// Adds to the total, and shows the amount for a moment.
   void gain(int amount);
   /// Moves the figure a step toward the total, and all the way once it is within `snap`.
   void roll(int step, int snap);

@@ -106,10 +106,11 @@ void Outcome::showTransitionLabelAndBackScene() {
   afterIfRunning(announcementTime, [this] { showResultView(); });
 }
 
-ResultKind Outcome::resultKind() const {
-  if (scene.bossFight.isBeaten()) return ResultKind::Win;
-  if (!scene.swarm.breads.empty()) return ResultKind::Escape;
-  return scene.isBossBattle ? ResultKind::Lose : ResultKind::NoBread;
+void Outcome::chooseResultHeader() {
+  if (scene.bossFight.isBeaten()) return resultHeader.startWinHeader(scene.bossFight.bossFlour());
+  if (!scene.swarm.breads.empty()) return resultHeader.startEscapeHeader();
+  if (scene.isBossBattle) return resultHeader.startLoseHeader();
+  resultHeader.startNoBreadHeader();
 }
 
 void Outcome::showResultView() {
@@ -125,7 +126,7 @@ void Outcome::showResultView() {
   resultView.moveTo(0, 0);
   resultView.raise();
 
-  resultHeader.setKind(resultKind(), scene.bossFight.bossFlour());
+  chooseResultHeader();
   Clip& onlookers = resultView.child("onlookers");
   onlookers.visible = !withAd;
   onlookers.gotoAndStop(resultHeader.isDefeat() ? 2 : 1);

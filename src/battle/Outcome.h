@@ -35,7 +35,7 @@ class Outcome : BattlePart {
   void setClearPropaty();
   void setReleaseBread();
   void showTransitionLabelAndBackScene();
-  ResultKind resultKind() const;
+  void chooseResultHeader();
   void showResultHeader();
   void finishShowResultHeader();
   void closeResultView();

@@ -37,7 +37,10 @@ class ResultHeader : public Clip {
   /// `finishCountUp` is called when everything has been counted.
   void _ini(Main& owner, const std::function<void()>& finishCountUp);
   /// A win shows the boss's flour as a bonus.
-  void setKind(ResultKind kind, int bonus);
+  void startWinHeader(int bonus) { setKind(ResultKind::Win, bonus); }
+  void startLoseHeader() { setKind(ResultKind::Lose, 0); }
+  void startEscapeHeader() { setKind(ResultKind::Escape, 0); }
+  void startNoBreadHeader() { setKind(ResultKind::NoBread, 0); }
   void startCountUp(const Totals& totals);
   void enterFrame();
 
@@ -56,6 +59,7 @@ class ResultHeader : public Clip {
     std::function<void()> finish;
   };
 
+  void setKind(ResultKind kind, int bonus);
   void setTitle(const std::shared_ptr<Picture>& title);
   void rollFlour();
   void rollMoney();

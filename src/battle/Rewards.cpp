@@ -28,14 +28,17 @@ void Rewards::rollCounters() {
 }
 
 void Rewards::showGettingMaterial(Clip& bag, int grams) {
-  fly(bag, flourCount, [this, grams] {
-    getFlour(grams);
-    if (scene.cards.showOnce(TutorialCard::Flour)) main.so.flush();
-  });
+  fly(bag, flourCount, [this, grams] { showGettingMaterialComplete(grams); });
+}
+
+void Rewards::showGettingMaterialComplete(int grams) {
+  startGetFlourtCount(grams);
+  if (scene.cards.showOnce(TutorialCard::Flour)) main.so.flush();
 }
 
 void Rewards::startMoveMoneyIcon(int yen) {
-  fly(*moneyIcon[flights_++ % moneyIcon.size()], moneyCount, [this, yen] { getMoney(yen); });
+  fly(*moneyIcon[flights_++ % moneyIcon.size()], moneyCount,
+      [this, yen] { finishMoveMoneyIcon(yen); });
 }
 
 void Rewards::fly(Clip& icon, const GainCounter& counter, std::function<void()> land) {
@@ -55,11 +58,13 @@ void Rewards::fly(Clip& icon, const GainCounter& counter, std::function<void()> 
 
 void Rewards::getFlour(int grams) {
   main.increaseFlour(grams);
+  startDownFlourLabelWithSecond(GainCounter::showTime);
   flourCount.gain(grams);
 }
 
 void Rewards::getMoney(int yen) {
   main.increaseMoney(yen);
+  startDownMoneyLabelWithSecond(GainCounter::showTime);
   moneyCount.gain(yen);
 }
 

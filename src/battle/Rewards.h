@@ -23,6 +23,13 @@ class Rewards : BattlePart {
   void startMoveMoneyIcon(int yen);
   void getFlour(int grams);
   void getMoney(int yen);
+  // Each drops its counter into view for that long.
+  void startDownFlourLabelWithSecond(Duration second) {
+    flourCount.startDownLabelWithSecond(second);
+  }
+  void startDownMoneyLabelWithSecond(Duration second) {
+    moneyCount.startDownLabelWithSecond(second);
+  }
 
   FlourCount& flourCount = child<FlourCount>("flourCount");
   MoneyCount& moneyCount = child<MoneyCount>("moneyCount");
@@ -30,6 +37,9 @@ class Rewards : BattlePart {
   std::vector<Clip*> movingMaterial;
 
  private:
+  void showGettingMaterialComplete(int grams);
+  void startGetFlourtCount(int grams) { getFlour(grams); }
+  void finishMoveMoneyIcon(int yen) { getMoney(yen); }
   void fly(Clip& icon, const GainCounter& counter, std::function<void()> land);
 
   /// One for each enemy that a single blow can kill, used in turn.
