@@ -19,7 +19,7 @@ class Interstitial {
   /// Starts the sequence if an advert is ready and due, and tells whether it did.
   bool interLoadPlay();
   /// From the start until the curtain begins to lift.
-  bool isPlaying() const { return frameHandler_.subscribed(); }
+  bool _isInterAdPlaying() const { return frameHandler_.subscribed(); }
 
  private:
   enum class Phase { Closing, BeforeAdvert, AfterAdvert };

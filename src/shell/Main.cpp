@@ -113,7 +113,7 @@ void Main::soundSet() {
 }
 
 void Main::playAttackBreadSound() {
-  if (attackSoundGate_.running()) return;
+  if (!isPlayAttackSound()) return;
   soundMaster.playSE("attackBreadSound");
   attackSoundGate_.start();
 }

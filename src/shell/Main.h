@@ -162,6 +162,7 @@ class Main final : public Container,
   bool adSlotsLeftSuspended = false;
 
  private:
+  bool isPlayAttackSound() const { return !attackSoundGate_.running(); }
   void createServices();
   void prepareSave();
 

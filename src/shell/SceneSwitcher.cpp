@@ -63,7 +63,7 @@ void SceneSwitcher::toScene(SceneId target) {
 
 void SceneSwitcher::fpsCheck() {
   const bool covered = loading.currentFrame() >= curtain::shut;
-  if (interstitial_.isPlaying()) {
+  if (interstitial_._isInterAdPlaying()) {
     if (covered) loading.gotoAndStop(curtain::shut);
     return;
   }
@@ -74,9 +74,9 @@ void SceneSwitcher::fpsCheck() {
 }
 
 void SceneSwitcher::swapScenes() {
-  if (targetScene) std::exchange(targetScene, nullptr)->removeFromParent();
+  beforeSceneDelete();
   main_.stage().device().system.releaseTextures();
-  targetScene = scenes_.make(targetClass, main_);
+  targetSceneCreate();
   onTitle_ = targetClass == SceneId::Title;
   swappedAt_ = suspension_.runningTime();
 
@@ -85,6 +85,14 @@ void SceneSwitcher::swapScenes() {
   loading.gotoAndStop(curtain::held);
   main_.blackObiDisplay();
   if (monitor_) monitor_->raise();
+}
+
+void SceneSwitcher::beforeSceneDelete() {
+  if (targetScene) std::exchange(targetScene, nullptr)->removeFromParent();
+}
+
+void SceneSwitcher::targetSceneCreate() {
+  targetScene = scenes_.make(targetClass, main_);
 }
 
 void SceneSwitcher::startSettleWindow() {

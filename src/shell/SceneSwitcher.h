@@ -26,6 +26,8 @@ class SceneSwitcher {
  private:
   void fpsCheck();
   void swapScenes();
+  void beforeSceneDelete();
+  void targetSceneCreate();
   void startSettleWindow();
   bool hasSettled();
   void openCurtain();
