@@ -54,7 +54,7 @@ void ArenaTransition::showCautionAnimation() {
   scene.isNoDamage = true;
   scene.canMoveBread = false;
   scene.questions.stageSelectButton.visible = false;
-  scene.dimmer.park();
+  scene.dimmer.resetFieldOverLay();
   playSE("siren");
   bossCaution.moveTo(cautionPlace);
   playOnTop(bossCaution);

@@ -86,7 +86,8 @@ void BossFight::attackEffectAfter(Clip& marker) {
 
 void BossFight::onCompleteBossAction0(Clip& weapon) {
   quakeEffect();
-  weapon.after(1s, [&weapon] { weapon.removeFromParent(); });
+  const auto weaponAfter = [&weapon] { weapon.removeFromParent(); };
+  weapon.after(1s, weaponAfter);
 }
 
 void BossFight::quakeEffect() {
@@ -116,7 +117,7 @@ void BossFight::bossMove() {
 void BossFight::bossWarp() {
   animate(sequence(to(*boss_).alpha(0).in(500ms), to(*boss_).position(randomPlace()),
                    to(*boss_).alpha(1).in(500ms))
-              .then([this] { completeMove(); }));
+              .then([this] { completeWarp(); }));
 }
 
 void BossFight::completeMove() {

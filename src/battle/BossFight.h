@@ -41,6 +41,8 @@ class BossFight : BattlePart {
   void bossMove();
   void bossWarp();
   void completeMove();
+  /// The warp ends as the glide does.
+  void completeWarp() { completeMove(); }
   Point randomPlace() const;
   void finishBossCollapseAnimation();
 

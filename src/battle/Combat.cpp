@@ -12,6 +12,7 @@ namespace {
 constexpr int damageDelay = 24;
 constexpr int attackUpBonus = 5;
 constexpr auto knockOutTime = 1500ms;
+constexpr std::string_view alertString1 = "すべての敵を倒した！";
 
 /// Units that are lost together fall one after another, all within `span`.
 Duration stagger(Duration span, int index) {
@@ -73,7 +74,7 @@ void Combat::killEnemy(Enemy& enemy) {
     return;
   }
   scene.rewards.startMoveMoneyIcon(enemy.haveMoney);
-  if (enemys.empty()) scene.hud.showStageAlert("すべての敵を倒した！");
+  if (enemys.empty()) scene.hud.showStageAlert(alertString1);
   scene.mission.countKill();
 }
 
@@ -115,7 +116,8 @@ void Combat::removeBread(Bread& bread, Duration delay) {
   bread.after(delay, [&bread] {
     bread.raise();
     bread.startRemoveAnimation();
-    bread.after(knockOutTime, [&bread] { bread.removeFromParent(); });
+    const auto removeBreadFromField = [&bread] { bread.removeFromParent(); };
+    bread.after(knockOutTime, removeBreadFromField);
   });
 }
 

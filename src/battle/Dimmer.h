@@ -14,7 +14,7 @@ class Dimmer : BattlePart {
   /// Under talks and cards.
   static constexpr double dark = 0.7;
 
-  explicit Dimmer(FieldScene& owner) : BattlePart(owner) { park(); }
+  explicit Dimmer(FieldScene& owner) : BattlePart(owner) { resetFieldOverLay(); }
 
   /// On top of the scene.
   void show(double alpha) {
@@ -22,7 +22,7 @@ class Dimmer : BattlePart {
     fieldOverlay.alpha = alpha;
     fieldOverlay.raise();
   }
-  void park() {
+  void resetFieldOverLay() {
     fieldOverlay.moveTo(parkedX, stageCentre.y);
     fieldOverlay.alpha = light;
   }

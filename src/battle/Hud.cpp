@@ -69,7 +69,8 @@ void Hud::showDamageEffect() {
 
 void Hud::closeDamageEffect() {
   for (Clip* edge : edges_) {
-    animate(to(*edge).alpha(0).in(500ms).then([edge] { edge->visible = false; }));
+    const auto finishCloseDamageEffect = [edge] { edge->visible = false; };
+    animate(to(*edge).alpha(0).in(500ms).then(finishCloseDamageEffect));
   }
 }
 

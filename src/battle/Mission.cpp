@@ -54,7 +54,7 @@ void Mission::onMissionOverlay() {
 void Mission::onRemoveStartlabel() {
   scene.canMoveCamera = true;
   scene.isNoDamage = false;
-  scene.dimmer.park();
+  scene.dimmer.resetFieldOverLay();
   missionStart.x = parkedLabelX;
   missionStart.visible = false;
   missionOverlay.x = parkedOverlayX;

@@ -27,8 +27,9 @@ void Outcome::start(Listeners& listeners) {
   firstFlour = save().flour;
   firstMoney = save().money;
   resultHeader._ini(main, [this] { finishShowResultView(); });
+  const auto onCloseResultButton = [this] { closeResultView(); };
   for (Clip* button : {&closeButton, &resultView.child("nextButton")}) {
-    listeners += button->onTap([this] { closeResultView(); });
+    listeners += button->onTap(onCloseResultButton);
   }
   main.ad_450_375->_setOnly(resultView.child<DisplayObject>("ad").bounds(), adReloadPeriod);
 }
@@ -65,7 +66,7 @@ void Outcome::showWinAnimation() {
 }
 
 void Outcome::finishWinAnimation() {
-  scene.dimmer.park();
+  scene.dimmer.resetFieldOverLay();
   winAnimation.moveTo(parkedWin_);
   main.setMainSound(Music::BossAfter);
 }

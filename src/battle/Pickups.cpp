@@ -12,6 +12,7 @@ constexpr int itemFlourWeight = 10;
 constexpr Point itemPosition{41, 95.5};
 constexpr double flightTop = 300;
 constexpr double parkedEffectX = 1000;
+constexpr std::string_view alertString2 = "すべての小麦粉を回収した！";
 
 }  // namespace
 
@@ -48,7 +49,7 @@ bool Pickups::checkContactMaterialItem(const Bag& bag) {
   if (!scene.swarm.touches(*bag.clip)) return false;
   playSE("getItemSound");
   scene.rewards.showGettingMaterial(*bag.clip, bag.grams);
-  if (materialItems.size() == 1) scene.hud.showStageAlert("すべての小麦粉を回収した！");
+  if (materialItems.size() == 1) scene.hud.showStageAlert(alertString2);
   return true;
 }
 
@@ -98,7 +99,11 @@ void Pickups::onItem() {
 
 void Pickups::adaptItem(ItemKind number) {
   const bool attackUp = number == ItemKind::AttackUp;
-  showItemEffectBig(attackUp ? attackupEffectBig : barrierEffectBig);
+  if (attackUp) {
+    showAttackEffectBig();
+  } else {
+    showBarrierEffectBig();
+  }
   playSE(attackUp ? "powerUpItemSound" : "barrierItemSound");
   for (const auto& bread : scene.swarm.breads) {
     if (attackUp) {

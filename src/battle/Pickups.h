@@ -46,6 +46,8 @@ class Pickups : BattlePart {
   void onSetItem(const Item& item);
   void onItem();
   void adaptItem(ItemKind number);
+  void showAttackEffectBig() { showItemEffectBig(attackupEffectBig); }
+  void showBarrierEffectBig() { showItemEffectBig(barrierEffectBig); }
   void showItemEffectBig(Clip& effect);
   void closeItemEffectBig(Clip& effect);
 

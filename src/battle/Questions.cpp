@@ -90,7 +90,7 @@ void Questions::showPopupView(Clip& popup) {
 
 void Questions::closePopupview() {
   putAway();
-  scene.dimmer.park();
+  scene.dimmer.resetFieldOverLay();
   scene.canMoveBread = true;
   scene.isNoDamage = false;
 }

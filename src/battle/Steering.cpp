@@ -25,8 +25,10 @@ void Steering::start(Listeners& listeners) {
   fieldHeight = scene.field->height();
   listeners += touchLayer->on(Touch::Down, [this](auto& touch) { onTouchBegin(touch.point); });
   listeners += touchLayer->on(Touch::Move, [this](auto& touch) { onTouchMove(touch.point); });
-  listeners += touchLayer->on(Touch::Up, [this](auto&) { withoutTouch(); });
-  listeners += touchLayer->on(Touch::RollOut, [this](auto&) { withoutTouch(); });
+  const auto onTouchEnd = [this](auto&) { withoutTouch(); };
+  const auto onTouchOut = [this](auto&) { withoutTouch(); };
+  listeners += touchLayer->on(Touch::Up, onTouchEnd);
+  listeners += touchLayer->on(Touch::RollOut, onTouchOut);
 }
 
 void Steering::onTouchBegin(Point finger) {

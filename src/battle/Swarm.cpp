@@ -128,7 +128,7 @@ void Swarm::moveBread(Point centre) {
     // A unit that has arrived hops and takes a long rest, takes a short one, or stays alert.
     if (std::abs(bread.x - slot.x) >= reach || std::abs(bread.y - slot.y) >= reach) continue;
     holds = random().below(3);
-    if (holds == 2) breadJump(bread);
+    if (holds == 2) moveWaitingBread(bread);
   }
 }
 

@@ -57,6 +57,8 @@ class Swarm : BattlePart {
   void walkToSlot(Bread& bread, Point slot);
   void moveToRockOnEnemy(const Enemy& target);
   void breadJump(Bread& bread);
+  /// The hop of a unit that has arrived.
+  void moveWaitingBread(Bread& bread) { breadJump(bread); }
 
   /// Each coordinate in [0, 1).
   PerSlot<Point> breadsPosition{};

@@ -85,7 +85,7 @@ void TutorialCards::closeTutorialView() {
 
 void TutorialCards::putAway() {
   if (!std::exchange(number, std::nullopt)) return;
-  scene.dimmer.park();
+  scene.dimmer.resetFieldOverLay();
   if (const auto alpha = std::exchange(dimmedBefore_, std::nullopt)) scene.dimmer.show(*alpha);
   guide_.hide();
   scene.frontImportantObject();
