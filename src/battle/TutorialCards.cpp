@@ -15,7 +15,8 @@ bool isAboutAnItem(TutorialCard card) {
 TutorialCards::TutorialCards(FieldScene& owner) : BattlePart(owner), guide_(owner) {}
 
 void TutorialCards::start(Listeners& listeners) {
-  listeners += guide_.closeButton.onTap([this] { closeTutorialView(); });
+  const auto onTutorialCloseButton = [this] { closeTutorialView(); };
+  listeners += guide_.closeButton.onTap(onTutorialCloseButton);
 }
 
 bool& TutorialCards::seen(TutorialCard card) const {
