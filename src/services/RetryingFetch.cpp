@@ -18,7 +18,7 @@ RetryingFetch::RetryingFetch(Main& main, std::string url, Accept accept)
       url_(std::move(url)),
       accept_(std::move(accept)),
       timeout_timer(main.stage().timers(), attemptLimit, Timer::Repeat::Once,
-                    [this] { finishAttempt(std::nullopt); }),
+                    [this] { _abortLoading(); }),
       send_timer(main.stage().timers(), retryBeat, Timer::Repeat::Forever, [this] {
         if (state_ == State::Waiting) check_start();
       }) {

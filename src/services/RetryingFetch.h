@@ -28,6 +28,8 @@ class RetryingFetch {
 
   void check_start();
   void finishAttempt(const Http::Outcome& answer);
+  /// No answer in time: a late one is dropped.
+  void _abortLoading() { finishAttempt(std::nullopt); }
   void awaitRetry();
 
   Main& main_;
