@@ -70,7 +70,8 @@ void Mission::countKill() {
   met = kills >= Balance::missionNeedCount.at(stageIndex);
   if (!met) return;
   scene.questions.allowLeaving(false);
-  after(1500ms, [this] { showMissionClear(); });
+  const auto overMissionNeedCount = [this] { showMissionClear(); };
+  after(1500ms, overMissionNeedCount);
 }
 
 void Mission::showMissionClear() {
