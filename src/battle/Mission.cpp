@@ -26,6 +26,7 @@ void Mission::start(Listeners& listeners) {
 }
 
 void Mission::showStartLabel() {
+  up_ = true;
   scene.canMoveCamera = false;
   scene.isNoDamage = true;
   scene.dimmer.show(Dimmer::light);
@@ -52,6 +53,7 @@ void Mission::onMissionOverlay() {
 }
 
 void Mission::onRemoveStartlabel() {
+  up_ = false;
   scene.canMoveCamera = true;
   scene.isNoDamage = false;
   scene.dimmer.resetFieldOverLay();
@@ -69,6 +71,7 @@ void Mission::countKill() {
   const int kills = ++save().missionPassage.at(stageIndex);
   met = kills >= Balance::missionNeedCount.at(stageIndex);
   if (!met) return;
+  up_ = true;
   scene.questions.allowLeaving(false);
   const auto overMissionNeedCount = [this] { showMissionClear(); };
   after(1500ms, overMissionNeedCount);
@@ -86,20 +89,19 @@ void Mission::showMissionClear() {
   clearEffect.x = effectX;
   catchTaps();
   scene.cards.keepOnTop();
-  after(3s, [this] {
-    scene.cards.showOnce(TutorialCard::Money);
-    canShowBossPopup = true;
-  });
+  after(3s, [this] { canShowBossPopup = true; });
 }
 
 void Mission::onRemoveMissionClear() {
   putAway();
-  scene.questions.askToGoBoss();
   playSE("buttonSound");
   scene.questions.allowLeaving(true);
+  // The money was won by the kills just made, so it is explained before the boss is offered.
+  scene.cards.showOnceBefore(TutorialCard::Money, [this] { scene.questions.askToGoBoss(); });
 }
 
 void Mission::putAway() {
+  up_ = false;
   missionClear.gotoAndStop(1);
   clearEffect.gotoAndStop(1);
   clearEffect.visible = false;

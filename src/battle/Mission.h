@@ -14,6 +14,8 @@ class Mission : BattlePart {
   void countKill();
   /// Takes the mission-clear display away, if it is up.
   void putAway();
+  /// Its label or its clear display waits for a tap, or the display is on its way.
+  bool isUp() const { return up_; }
 
   /// It had been met before this battle began.
   bool isMissionClear = false;
@@ -30,6 +32,7 @@ class Mission : BattlePart {
   Clip& missionClear = child("missionClear");
   Clip& clearEffect = child("clearEffect");
   bool canShowBossPopup = true;
+  bool up_ = false;
 };
 
 }  // namespace tolvane

@@ -19,6 +19,7 @@ class Questions : BattlePart {
   /// Takes a question away unanswered, if one is up.
   void putAway();
 
+  bool isAsking() const { return asked_ != nullptr; }
   bool haltsGame() const { return asked_ == &popupView1; }
 
   Clip& stageSelectButton = child("stageSelectButton");

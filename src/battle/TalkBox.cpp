@@ -33,7 +33,7 @@ void TalkBox::showStartTalk() {
 
 void TalkBox::showBossBeforeTalk() {
   setTalkLabel(talks_.bossBefore, "Boss", [this] {
-    if (!scene.cards.showOnce(TutorialCard::Boss)) scene.arena.showCautionAnimation();
+    scene.cards.showOnceBefore(TutorialCard::Boss, [this] { scene.arena.showCautionAnimation(); });
   });
 }
 

@@ -23,6 +23,7 @@ class TalkBox : BattlePart {
   /// Leads to the result.
   void showBossAfterTalk();
 
+  bool isUp() const { return talk.x == stageCentre.x; }
   /// The line on show, with its speaker's name.
   std::string quotation() const;
 

@@ -36,19 +36,25 @@ bool& TutorialCards::seen(TutorialCard card) const {
 }
 
 bool TutorialCards::showOnce(TutorialCard card) {
-  // A pick-up may land during the fade into the arena, which needs the dimmer for itself.
-  const bool tooLate = scene.arena.hasBegun() && card != TutorialCard::Boss;
-  if (seen(card) || tooLate || scene.outcome.hasEnded()) return false;
+  // A pick-up may land while the player is being told or asked something, or during the fade into
+  // the arena, which needs the dimmer for itself.
+  const bool busy = scene.talkBox.isUp() || scene.mission.isUp() || scene.questions.isAsking() ||
+                    (scene.arena.hasBegun() && card != TutorialCard::Boss);
+  if (seen(card) || busy || scene.outcome.hasEnded()) return false;
   seen(card) = true;
   showTutorialView(card);
   return true;
 }
 
-void TutorialCards::showTutorialView(TutorialCard card) {
-  const bool interrupts = card != TutorialCard::Boss && card != TutorialCard::Money;
-  if (!number && interrupts && scene.dimmer.isShown()) {
-    dimmedBefore_ = scene.dimmer.fieldOverlay.alpha;
+void TutorialCards::showOnceBefore(TutorialCard card, std::function<void()> next) {
+  if (showOnce(card)) {
+    next_ = std::move(next);
+  } else {
+    next();
   }
+}
+
+void TutorialCards::showTutorialView(TutorialCard card) {
   number = card;
   playSE("buttonSound");
   scene.stopFPS();
@@ -77,17 +83,17 @@ void TutorialCards::keepOnTop() {
 }
 
 void TutorialCards::closeTutorialView() {
-  const bool bossFollows = number == TutorialCard::Boss;
-  if (!scene.questions.haltsGame()) scene.startFPS();
+  const std::function<void()> next = std::exchange(next_, nullptr);
+  scene.startFPS();
   putAway();
   playSE("buttonSound");
-  if (bossFollows) scene.arena.showCautionAnimation();
+  if (next) next();
 }
 
 void TutorialCards::putAway() {
+  next_ = nullptr;
   if (!std::exchange(number, std::nullopt)) return;
   scene.dimmer.resetFieldOverLay();
-  if (const auto alpha = std::exchange(dimmedBefore_, std::nullopt)) scene.dimmer.show(*alpha);
   guide_.hide();
   scene.frontImportantObject();
 }

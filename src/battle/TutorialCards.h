@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "battle/BattlePart.h"
@@ -10,8 +11,9 @@ namespace tolvane {
 /// Numbered as in the table of tutorial texts.
 enum class TutorialCard { AttackItem = 5, BarrierItem = 6, Flour = 7, Boss = 13, Money = 14 };
 
-/// The cards that halt the game to explain something, each once in a save. A card that comes while
-/// another is up replaces it.
+/// The cards that halt the game to explain something, each once in a save. None comes over a talk,
+/// the mission's label or display, or a question; a card that comes while another is up replaces
+/// it.
 class TutorialCards : BattlePart {
  public:
   explicit TutorialCards(FieldScene& owner);
@@ -19,6 +21,8 @@ class TutorialCards : BattlePart {
   void start(Listeners& listeners);
   /// Says whether it was shown. One that cannot be shown now waits for its next occasion.
   bool showOnce(TutorialCard card);
+  /// Goes on with `next` once the card has been closed, or at once if it is not shown.
+  void showOnceBefore(TutorialCard card, std::function<void()> next);
   /// Lifts a card that is up over whatever has been put above it.
   void keepOnTop();
   /// Takes a card away without going on to what follows it.
@@ -31,8 +35,8 @@ class TutorialCards : BattlePart {
 
   TutorialGuide guide_;
   std::optional<TutorialCard> number;
-  /// The dimmer's alpha, when it was up for a talk, a label or a question before the card came.
-  std::optional<double> dimmedBefore_;
+  /// What the card up holds back until it is closed.
+  std::function<void()> next_;
 };
 
 }  // namespace tolvane

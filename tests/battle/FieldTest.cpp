@@ -278,6 +278,33 @@ TEST(Field, TheBossQuestionCanBeAnsweredWhileItSlidesIn) {
   EXPECT_FALSE(game.shown("popupView0"));
 }
 
+TEST(Field, TheMoneyCardComesBetweenTheMissionClearAndTheBossQuestion) {
+  TestBattle game({.prepare = [](SaveData& save) { save.tutorialMoney = false; }});
+  game.player.begin();
+  game.player.hunt([&] { return game.save().missionClear[0]; });
+  game.wait(5s);
+  EXPECT_TRUE(game.shown("missionClear"));
+  EXPECT_FALSE(game.shown("tutorialView"));
+  EXPECT_EQ(game.stage().frameRate(), 24);
+
+  game.tap("missionOverlay");
+  EXPECT_FALSE(game.shown("missionClear"));
+  EXPECT_THAT(game.text("tutorialView.tutorialText"), testing::HasSubstr("お金"));
+  EXPECT_EQ(game.stage().frameRate(), 0);
+  EXPECT_TRUE(game.save().tutorialMoney);
+  game.wait(1s);
+  EXPECT_GT(game.find("popupView0").y, Stage::height);
+
+  game.tap("tutorialView.closeButton");
+  EXPECT_EQ(game.stage().frameRate(), 24);
+  game.wait(400ms);
+  EXPECT_FALSE(game.shown("tutorialView"));
+  EXPECT_EQ(game.find("popupView0").y, stageCentre.y);
+  game.tap("popupView0.goBossButton");
+  game.wait(3s);
+  EXPECT_TRUE(game.shown("talk"));
+}
+
 TEST(Arena, ItTakesTheFieldsPlaceAndKeepsItsOwnName) {
   TestBattle game({.stage = lastStage, .prepare = meetAllMissions});
   EXPECT_EQ(game.battle.className(), "FifteenFieldScene");

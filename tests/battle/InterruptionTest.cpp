@@ -106,18 +106,84 @@ TEST(Interruption, TheLeaveQuestionHoldsAFallingWeaponUp) {
   EXPECT_EQ(game.timesHeard("FallDown0"), 1);
 }
 
-TEST(Interruption, ACardOverTheLeaveQuestionGivesTheQuestionBack) {
-  TestBattle game({.prepare = [](SaveData& save) { save.tutorialItem1 = false; }});
-  game.player.begin();
-  game.bringToSwarm("field.item1");
-  game.wait(500ms);
-  game.tap("stageSelectButton");
-  game.wait(1s);
-  game.tap("tutorialView.closeButton");
-  EXPECT_EQ(game.stage().frameRate(), 0);
-  EXPECT_FALSE(game.pointOf("touchLayer"));
-  game.tap("popupView1.OKButton");
-  EXPECT_EQ(game.stage().frameRate(), 24);
+TEST(Interruption, ACardThatLandsUnderAPromptWaitsForTheNextBag) {
+  const auto sendBag = [](TestBattle& game, std::string_view bag) {
+    game.bringToSwarm("field." + std::string(bag));
+    game.waitFrames(2);
+  };
+  const auto meetMission = [](TestBattle& game) {
+    game.enemy().setMaxHP(1);
+    game.pileOnto(game.enemy());
+    game.framesUntil([&] { return game.save().missionClear[0]; });
+  };
+  // Late enough for the display to take the tap.
+  const auto clearMission = [](TestBattle& game) {
+    game.wait(5s);
+    game.tap("missionOverlay");
+  };
+  const auto declineBoss = [](TestBattle& game) {
+    game.framesUntil([&] { return game.pointOf("popupView0.continueButton").has_value(); });
+    game.tap("popupView0.continueButton");
+  };
+  const auto goOnPlaying = [&](TestBattle& game) {
+    clearMission(game);
+    declineBoss(game);
+  };
+  struct Prompt {
+    const char* name;
+    /// Puts the prompt up with a bag on its way to the counter.
+    std::function<void(TestBattle&)> landUnder;
+    std::function<void(TestBattle&)> answer;
+  };
+  const Prompt prompts[] = {
+      {"leave question",
+       [&](TestBattle& game) {
+         sendBag(game, "materialItem0");
+         game.tap("stageSelectButton");
+       },
+       [](TestBattle& game) {
+         EXPECT_EQ(game.stage().frameRate(), 0);
+         EXPECT_FALSE(game.pointOf("touchLayer"));
+         game.tap("popupView1.OKButton");
+         EXPECT_EQ(game.stage().frameRate(), 24);
+       }},
+      {"mission clear on its way",
+       [&](TestBattle& game) {
+         meetMission(game);
+         sendBag(game, "materialItem0");
+       },
+       goOnPlaying},
+      {"mission clear",
+       [&](TestBattle& game) {
+         meetMission(game);
+         game.framesUntil([&] { return game.shown("missionClear"); });
+         sendBag(game, "materialItem0");
+       },
+       goOnPlaying},
+      {"boss question",
+       [&](TestBattle& game) {
+         meetMission(game);
+         clearMission(game);
+         sendBag(game, "materialItem0");
+       },
+       declineBoss},
+  };
+  for (const Prompt& prompt : prompts) {
+    SCOPED_TRACE(prompt.name);
+    TestBattle game({.prepare = [](SaveData& save) { save.tutorialFlour = false; }});
+    game.player.begin();
+    prompt.landUnder(game);
+    game.wait(1s);
+    EXPECT_FALSE(game.shown("tutorialView"));
+    EXPECT_FALSE(game.save().tutorialFlour);
+
+    prompt.answer(game);
+    game.wait(500ms);
+    sendBag(game, "materialItem1");
+    game.wait(1s);
+    EXPECT_TRUE(game.shown("tutorialView"));
+    EXPECT_EQ(game.stage().frameRate(), 0);
+  }
 }
 
 TEST(Interruption, NothingOfTheFieldButAHeldItemReachesTheArena) {
