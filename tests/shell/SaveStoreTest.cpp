@@ -42,6 +42,11 @@ class Storage {
   void putBytes(const std::string& name, const std::string& bytes) const {
     std::ofstream(folder.path() / name) << bytes;
   }
+  std::optional<std::string> getBytes(const std::string& name) const {
+    std::ifstream file(folder.path() / name);
+    if (!file) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  }
   Object get(const std::string& name) { return readObjectFile(disk, name).object.value(); }
   int get(const std::string& name, std::string_view key) { return valueAt(get(name), key).toInt(); }
 
@@ -89,25 +94,33 @@ TEST(SaveStore, LoadsTheNewerCopyAndRepairsOneThatLagsOrIsLost) {
       {14, 19, secondaryFlour, 14, 19},   {3, missing, primaryFlour, 3, 3},
       {3, damaged, primaryFlour, 3, 3},   {missing, 3, secondaryFlour, 3, 3},
       {damaged, 3, secondaryFlour, 3, 3}, {emptied, 3, secondaryFlour, 3, 3},
+      {0, 3, secondaryFlour, 0, 3},       {3, 0, primaryFlour, 3, 0},
   };
-  for (const auto& row : cases) {
-    SCOPED_TRACE(testing::Message() << row.primary << " and " << row.secondary);
-    UsedStorage storage;
-    const auto lay = [&](const std::string& name, int counter, int flour) {
-      if (counter > 0) storage.putCopy(name, counter, flour);
-      if (counter < missing) storage.putBytes(name, counter == damaged ? "crumbs" : "");
-    };
-    lay(primary, row.primary, primaryFlour);
-    lay(secondary, row.secondary, secondaryFlour);
-    storage.putBytes("game_errorlog", "1");
+  // A copy that counts its flushes is the player's even when the marker alone was lost, also
+  // beside a copy from before the counter.
+  for (const bool marked : {true, false}) {
+    for (const auto& row : cases) {
+      SCOPED_TRACE(testing::Message() << row.primary << " and " << row.secondary
+                                      << (marked ? "" : " without the marker"));
+      Storage storage;
+      const auto lay = [&](const std::string& name, int counter, int flour) {
+        if (counter >= 0) storage.putCopy(name, counter, flour);
+        if (counter < missing) storage.putBytes(name, counter == damaged ? "crumbs" : "");
+      };
+      lay(primary, row.primary, primaryFlour);
+      lay(secondary, row.secondary, secondaryFlour);
+      storage.putBytes("game_errorlog", "1");
+      storage.putBytes(marked ? "game_master" : "game_seco", "1");
 
-    MyFileObject& store = storage.launch();
-    EXPECT_EQ(store.data.flour, row.flour);
-    EXPECT_EQ(storage.get(primary, "savelastIterator"), row.primaryAfter);
-    EXPECT_EQ(storage.get(secondary, "savelastIterator"), row.secondaryAfter);
-    EXPECT_FALSE(storage.disk.exists("game_errorlog"));
-    EXPECT_TRUE(store.flush());
-    EXPECT_EQ(storage.get(primary, "savelastIterator"), std::max(row.primary, row.secondary) + 1);
+      MyFileObject& store = storage.launch();
+      EXPECT_EQ(store.data.flour, row.flour);
+      EXPECT_EQ(storage.get(primary, "savelastIterator"), row.primaryAfter);
+      EXPECT_EQ(storage.get(secondary, "savelastIterator"), row.secondaryAfter);
+      EXPECT_FALSE(storage.disk.exists("game_errorlog"));
+      EXPECT_TRUE(storage.disk.exists("game_master"));
+      EXPECT_TRUE(store.flush());
+      EXPECT_EQ(storage.get(primary, "savelastIterator"), std::max(row.primary, row.secondary) + 1);
+    }
   }
 }
 
@@ -120,17 +133,54 @@ TEST(SaveStore, TheRepairedSecondaryCopyMirrorsThePrimary) {
             (Object{{"savelastIterator", 9}, {"flour", 100}, {"money", {}}}));
 }
 
-TEST(SaveStore, WithBothCopiesLostItLogsThatAndNeverWrites) {
-  UsedStorage storage;
-  storage.putBytes(primary, "crumbs");
-  storage.put("game_reserve1", {{"flour", 1}});
-  for (int launch = 0; launch < 2; ++launch) {
-    MyFileObject& store = storage.launch();
-    EXPECT_FALSE(store.flush());
-    EXPECT_EQ(store.object(), (Object{{"savelastIterator", 1}}));
-    EXPECT_TRUE(storage.disk.exists("game_errorlog"));
-    EXPECT_EQ(file_size(storage.folder.path() / primary), 6);
+TEST(SaveStore, WithBothCopiesLostItKeepsTheirBytesAsideAndSavesAnew) {
+  const std::optional<std::string> lost;
+  const struct {
+    std::optional<std::string> primary, secondary;
+  } cases[] = {{"crumbs", "scraps"}, {"crumbs", lost}, {lost, "scraps"}, {lost, lost}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << row.primary.value_or("lost") << " and " << row.secondary.value_or("lost"));
+    UsedStorage storage;
+    const auto lose = [&](const std::string& loss) {
+      for (const auto& [name, bytes] :
+           {std::pair(primary, row.primary), {secondary, row.secondary}}) {
+        remove(storage.folder.path() / name);
+        if (bytes) storage.putBytes(name, *bytes + loss);
+      }
+    };
+    // A second such loss must leave what the first set aside alone.
+    for (const std::string loss : {"1", "2"}) {
+      lose(loss);
+      for (int launch = 0; launch < 3; ++launch) {
+        MyFileObject& store = storage.launch();
+        if (launch == 0) {
+          EXPECT_EQ(store.object(), (Object{{"savelastIterator", 1}}));
+        }
+        EXPECT_EQ(store.data.money, launch);
+        EXPECT_EQ(storage.disk.exists("game_errorlog"), launch == 0);
+        store.data.money = launch + 1;
+        // Three times, as the game does as it starts.
+        EXPECT_TRUE(store.flush() && store.flush() && store.flush());
+      }
+    }
+    for (const std::string loss : {"1", "2"}) {
+      const std::string aside = ".unreadable" + loss;
+      const auto keeps = [&](const std::optional<std::string>& bytes) {
+        return bytes ? std::optional(*bytes + loss) : lost;
+      };
+      EXPECT_EQ(storage.getBytes(primary + aside), keeps(row.primary));
+      EXPECT_EQ(storage.getBytes(secondary + aside), keeps(row.secondary));
+    }
   }
+
+  UsedStorage stuck;
+  stuck.putBytes(primary, "crumbs");
+  MyFileObject& store = stuck.launch("rename game_prim");
+  stuck.files->failing.clear();
+  EXPECT_FALSE(store.flush());
+  EXPECT_TRUE(stuck.disk.exists("game_errorlog"));
+  EXPECT_EQ(stuck.getBytes(primary), "crumbs");
 }
 
 TEST(SaveStore, AFaultOfTheStorageStopsEveryStoreForThatRunOnly) {
@@ -162,7 +212,7 @@ TEST(SaveStore, AFirstStartAdoptsTheLaterCopyFromBeforeTheCounter) {
     int primaryCounter;
     std::optional<std::chrono::seconds> secondaryAge;
     int flour;
-  } cases[] = {{0, {}, 100}, {3, {}, 0}, {0, 20s, 100}, {0, 10s, 200}, {3, 20s, 200}};
+  } cases[] = {{0, {}, 100}, {0, 20s, 100}, {0, 10s, 200}};
   for (const auto& row : cases) {
     Storage storage;
     storage.put(primary, {{"savelastIterator", row.primaryCounter}, {"flour", 100}}, 10s);

@@ -3,7 +3,7 @@
 namespace tolvane {
 
 LocalStore::LocalStore(Files& files, std::string_view name)
-    : files_(files), fileName_(std::string(name) + ".store") {
+    : files_(files), fileName_(fileOf(name)) {
   ObjectFile stored = readObjectFile(files_, fileName_);
   status_ = stored.status;
   if (status_ == FileStatus::Ok && stored.object) data = std::move(*stored.object);

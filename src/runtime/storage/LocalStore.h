@@ -13,6 +13,9 @@ class LocalStore {
   /// Reads what is stored under `name`. A store that cannot be read starts empty.
   LocalStore(Files& files, std::string_view name);
 
+  /// The file that holds the store of that name.
+  static std::string fileOf(std::string_view name) { return std::string(name) + ".store"; }
+
   Object data;
 
   /// How the reading went.

@@ -39,15 +39,20 @@ std::optional<DatedCopy> laterOf(std::optional<DatedCopy> favoured,
   return !favoured || (other && other->date > favoured->date) ? other : favoured;
 }
 
+/// The game's own saves count their flushes; those of early versions did not.
+bool counts(const ObjectFile& file) {
+  return file.object && counterOf(*file.object) > 0;
+}
+
 /// A copy from before the days of the counter and the marker.
-std::optional<DatedCopy> findOldCopy(SaveFiles& files) {
+std::optional<DatedCopy> findOldCopy(SaveFiles& files, ObjectFile primary, ObjectFile secondary) {
   const auto ifOld = [&](ObjectFile file, std::string_view suffix) {
     if (file.object && counterOf(*file.object) != 0) file.object.reset();
     return dated(std::move(file), files.modified(suffix));
   };
-  auto primary = ifOld(files.read(SaveFiles::primary), SaveFiles::primary);
-  if (!files.exists(SaveFiles::secondary)) return primary;
-  return laterOf(ifOld(files.readSecondary(), SaveFiles::secondary), std::move(primary));
+  auto primaryCopy = ifOld(std::move(primary), SaveFiles::primary);
+  if (!files.exists(SaveFiles::secondary)) return primaryCopy;
+  return laterOf(ifOld(std::move(secondary), SaveFiles::secondary), std::move(primaryCopy));
 }
 
 bool initialize(SaveFiles& files) {
@@ -70,7 +75,7 @@ MyFileObject::MyFileObject(PrivateLockClass, Registry& registry, std::string_vie
     : files_(std::make_unique<SaveFiles>(registry.files_, fileName, registry.LESS_MEMORY_FLG)) {
   adopt(blankObject());
   if (files_->exists(SaveFiles::marker)) {
-    loadWithMarker();
+    load(files_->read(SaveFiles::primary), files_->readSecondary());
   } else {
     startForTheFirstTime();
   }
@@ -100,13 +105,10 @@ void MyFileObject::assign(const Object& keys) {
   adopt(std::move(merged));
 }
 
-void MyFileObject::loadWithMarker() {
-  const ObjectFile primary = files_->read(SaveFiles::primary);
-  const ObjectFile secondary = files_->readSecondary();
+void MyFileObject::load(ObjectFile primary, ObjectFile secondary) {
   if (!primary.object && !secondary.object) {
     // A sound file without an object in it holds no progress that could be buried.
-    DENY_FLG = primary.status != FileStatus::Ok;
-    if (DENY_FLG) files_->writeSign(SaveFiles::errorLog);
+    if (primary.status != FileStatus::Ok) beginAnew(primary.status, secondary.status);
     return;
   }
 
@@ -127,8 +129,27 @@ void MyFileObject::loadWithMarker() {
   files_->remove(SaveFiles::errorLog);
 }
 
+/// Neither copy can be read. Refusing to write would keep them for whoever can mend them, but the
+/// game would never save again, so they are kept under other names instead and the game begins
+/// anew. Only when they cannot be moved does it refuse, as nothing may be written over them.
+void MyFileObject::beginAnew(FileStatus primary, FileStatus secondary) {
+  const bool movedAside =
+      files_->setAside(primary != FileStatus::Missing, secondary != FileStatus::Missing);
+  DENY_FLG = !movedAside || !initialize(*files_);
+  files_->writeSign(SaveFiles::errorLog);
+}
+
 void MyFileObject::startForTheFirstTime() {
-  const auto old = findOldCopy(*files_);
+  ObjectFile primary = files_->read(SaveFiles::primary);
+  ObjectFile secondary = files_->readSecondary();
+  // Only the marker was lost, so the copies are the player's save.
+  if (counts(primary) || counts(secondary)) {
+    load(std::move(primary), std::move(secondary));
+    files_->writeSign(SaveFiles::marker);
+    return;
+  }
+
+  const auto old = findOldCopy(*files_, std::move(primary), std::move(secondary));
   const bool initialized = initialize(*files_);
   if (old && !files_->atFault()) {
     assign(old->object);

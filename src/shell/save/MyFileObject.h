@@ -49,7 +49,8 @@ class MyFileObject {
   void assign(const Object& keys);
 
  private:
-  void loadWithMarker();
+  void load(ObjectFile primary, ObjectFile secondary);
+  void beginAnew(FileStatus primary, FileStatus secondary);
   void startForTheFirstTime();
   void mergeLegacyStore();
   void mergeReserveFiles();
@@ -62,7 +63,8 @@ class MyFileObject {
   /// `data` as it was when it last agreed with `object_`.
   SaveData agreed_;
   int counter_ = 0;
-  /// The load failed. Writing now could bury progress that a later start can still read.
+  /// The load failed and the copies could not be moved aside. Writing now could bury progress that
+  /// a later start can still read.
   bool DENY_FLG = false;
 };
 

@@ -4,6 +4,12 @@
 #include "runtime/storage/LocalStore.h"
 
 namespace tolvane {
+namespace {
+
+/// Past this, something is wrong with the folder itself.
+constexpr int mostSetAside = 999;
+
+}  // namespace
 
 bool SaveFiles::exists(std::string_view suffix) const {
   return files_.exists(nameOf(suffix));
@@ -61,6 +67,24 @@ bool SaveFiles::writeSign(std::string_view suffix) {
   constexpr std::string_view bigEndianOne("\0\0\0\1", 4);
   return !atFault_ &&
          succeeded(replaceFile(files_, nameOf(suffix), bigEndianOne, Durability::Synced));
+}
+
+bool SaveFiles::setAside(bool primaryFile, bool secondaryStore) {
+  if (atFault_) return false;
+  const std::string names[] = {nameOf(primary), LocalStore::fileOf(nameOf(secondary))};
+  const bool moving[] = {primaryFile, secondaryStore};
+  // Both take the same number, one that no earlier start has taken for either.
+  for (int number = 1; number <= mostSetAside; ++number) {
+    const auto aside = [&](const std::string& name) {
+      return name + ".unreadable" + std::to_string(number);
+    };
+    if (files_.exists(aside(names[0])) || files_.exists(aside(names[1]))) continue;
+    for (int copy = 0; copy < 2; ++copy) {
+      if (moving[copy] && !files_.rename(names[copy], aside(names[copy]))) return false;
+    }
+    return files_.sync();
+  }
+  return false;
 }
 
 bool SaveFiles::succeeded(FileStatus status) {

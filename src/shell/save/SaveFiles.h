@@ -41,6 +41,10 @@ class SaveFiles {
   void replaceSecondary(const Object& object);
   /// Writes a file that says what it has to say by being there.
   bool writeSign(std::string_view suffix);
+  /// Moves the primary file, the secondary store or both out of the way, under names that end in
+  /// ".unreadable" and a number that no file in the folder bears yet, so that nothing replaces
+  /// them. True once they are moved for good.
+  bool setAside(bool primaryFile, bool secondaryStore);
 
  private:
   std::string nameOf(std::string_view suffix) const { return storeName_ + std::string(suffix); }
