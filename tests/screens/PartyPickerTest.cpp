@@ -157,7 +157,7 @@ TEST(PartyPicker, ShowsNoTutorialThatCouldNotBeLeft) {
   };
   for (const auto& [name, damage] : saves) {
     SCOPED_TRACE(name);
-    InPicker game({{1, 25}, {2, 5}}, [&](SaveData& save) {
+    InPicker game({{1, 25}, {2, 5}}, [&damage = damage](SaveData& save) {
       firstTime(save);
       damage(save);
     });

@@ -38,7 +38,7 @@ TEST(StageMap, MarksEachStageAndCountsTheCleared) {
       {14, false, "333333333333332", "１４/１５"}, {14, true, "333333333333332", "１５/１５"},
       {15, false, "333333333333332", "１５/１５"}, {15, true, "333333333333332", "１５/１５"}};
   for (const auto& [cleared, ending, frames, count] : cases) {
-    OnMap game(cleared, [&](SaveData& save) { save.ed = ending; });
+    OnMap game(cleared, [ending = ending](SaveData& save) { save.ed = ending; });
     EXPECT_EQ(iconFrames(game), frames);
     EXPECT_EQ(game.text("clearStage.clearStageText"), count);
   }
