@@ -35,6 +35,28 @@ TEST(Field, SharingALineDoesNotTurnThePage) {
   EXPECT_EQ(game.text("talk.talkLabel"), line);
 }
 
+TEST(Field, TheTalkAndItsShareButtonKeepClearOfTheLeaveButtonAndTheBanner) {
+  for (const PhoneModel& shape : screenShapes) {
+    // The last boss is the tallest of the speakers.
+    for (const int stage : {0, lastStage}) {
+      SCOPED_TRACE(std::to_string(shape.screenWidth) + "x" + std::to_string(shape.screenHeight) +
+                   " stage " + std::to_string(stage));
+      TestBattle game({.stage = stage, .launch = {.options = {.model = shape}}});
+      const auto bounds = [&](const char* path) {
+        return game.find<DisplayObject>(path).stageBounds();
+      };
+      const Rect share = bounds("talk.tweetButton");
+      EXPECT_TRUE(game.pointOf("talk.tweetButton"));
+      for (const char* path :
+           {"talk.talkBackground", "talk.leftChar", "talk.rightChar", "stageSelectButton"}) {
+        EXPECT_FALSE(share.meets(bounds(path))) << path;
+      }
+      EXPECT_FALSE(share.meets(bannerArea(game.main())));
+      EXPECT_FALSE(bounds("talk.talkBackground").meets(bounds("stageSelectButton")));
+    }
+  }
+}
+
 TEST(Field, AHeldFingerWalksTheSwarmOnUntilTheCameraMeetsTheEdge) {
   TestBattle game({.units = 10});
   game.player.begin();

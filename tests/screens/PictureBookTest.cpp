@@ -115,6 +115,23 @@ TEST(TalkReplay, SharesTheLineOnScreenAndBeginsAnewAfterAClose) {
   EXPECT_EQ(game.text(section + ".talkLabel"), talk[0].text);
 }
 
+TEST(TalkReplay, TheShareButtonKeepsClearOfTheBalloonTheCloseButtonAndTheBanner) {
+  for (const PhoneModel& shape : screenShapes) {
+    SCOPED_TRACE(std::to_string(shape.screenWidth) + "x" + std::to_string(shape.screenHeight));
+    OnMap game(1, {}, {.options = {.model = shape}});
+    game.player.openEntry(0);
+    openTalk(game, 0);
+    const Rect share = game.find(section + ".tweetButton").stageBounds();
+    EXPECT_TRUE(game.reachable(section + ".tweetButton"));
+    for (const std::string& path :
+         {section + ".talkBackground", section + ".leftCharactor", section + ".rightCharactor",
+          std::string("breadDetailView.talkView.closeButton")}) {
+      EXPECT_FALSE(share.meets(game.find<DisplayObject>(path).stageBounds())) << path;
+    }
+    EXPECT_FALSE(share.meets(bannerArea(game.main())));
+  }
+}
+
 TEST(TalkReplay, ATalkOpenedOnALeavingEntryDoesNotCoverTheNext) {
   OnMap game(2);
   game.player.openEntry(0);

@@ -8,6 +8,12 @@ void skipIntroductions(SaveData& save) {
   save.tutorialItem0 = save.tutorialItem1 = save.tutorialFlour = save.tutorialMoney = true;
 }
 
+Rect bannerArea(const Main& main) {
+  const double beside = main.displayWidth - Main::stageWidth;
+  const double below = main.displaynHeight - Main::stageHeight;
+  return {-beside / 2, Main::stageHeight + below / 2 - 100, Main::stageWidth + beside, 100};
+}
+
 TestGame::TestGame(SceneId scene, const Prepare& prepare, Launch launch)
     : Harness(std::move(launch)) {
   skipIntroductions(save());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "drive/Harness.h"
@@ -10,6 +11,15 @@ namespace tolvane {
 
 /// Marks the opening, every tutorial and every one-time question as seen.
 void skipIntroductions(SaveData& save);
+
+/// Screens of every shape that the layout must suit: phones of two heights, one with the black
+/// bands, and a tablet that is wider than the stage.
+inline const std::array<PhoneModel, 4> screenShapes{{{.screenWidth = 640, .screenHeight = 1136},
+                                                     {.screenWidth = 1125, .screenHeight = 2436},
+                                                     {.screenWidth = 1536, .screenHeight = 2048},
+                                                     {.screenWidth = 750, .screenHeight = 1334}}};
+/// The bottom 100 units of the visible area, which belong to the banner.
+Rect bannerArea(const Main& main);
 
 /// The game, with shortcuts for tests:
 ///
