@@ -31,8 +31,10 @@ void Counter::_ini(Main& main, Owner& owner) {
 
 void Counter::setCounterCount(int newCount) {
   count = newCount;
-  for (const int place : places) {
-    child<TextField>(numbered("label", place)).setText(MyUtil::Han2Zen(digitOf(count, place)));
+  const std::array digits{oneCount(), tenCount(), handredCount()};
+  for (std::size_t index = 0; index < places.size(); ++index) {
+    child<TextField>(numbered("label", places.at(index)))
+        .setText(MyUtil::Han2Zen(digits.at(index)));
   }
 }
 
