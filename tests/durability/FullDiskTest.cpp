@@ -6,6 +6,7 @@
 #include <csignal>
 #include <fstream>
 
+#include "runtime/storage/ObjectFile.h"
 #include "scratch/TemporaryFolder.h"
 #include "support/TestGame.h"
 
@@ -102,6 +103,20 @@ TEST_P(FullDisk, AFirstStartPlaysUnsavedAndLeavesNothingThatHindersTheNext) {
 
   game.main().increaseMoney(7);
   EXPECT_EQ(moneyAfterAKill(game), 7);
+}
+
+TEST_P(FullDisk, AReserveFileStaysUntilItsKeysAreStored) {
+  TestGame game(launch());
+  for (int coin = 0; coin < 20; ++coin) game.main().increaseMoney(10);
+  Files& files = game.stage().device().files;
+  ASSERT_EQ(writeObjectFile(files, "tolvane_reserve1", {{"money", 5555}}, Durability::Synced),
+            FileStatus::Ok);
+  fill();
+  game.restart();
+  EXPECT_EQ(game.save().money, 5555);
+  makeRoom();
+  EXPECT_EQ(moneyAfterAKill(game), 5555);
+  EXPECT_FALSE(game.stage().device().files.exists("tolvane_reserve1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, FullDisk, testing::Values(Shortage::NoSpace, Shortage::FileSizeLimit),

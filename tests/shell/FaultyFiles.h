@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ class FaultyFiles final : public Files {
   std::vector<std::string> log;
   /// The operation that fails each time, as it is logged. A failing write writes half.
   std::string failing;
+  /// The operation at this position of the log fails, whatever it is.
+  std::optional<std::size_t> failingAt;
   /// Once one has failed so do all others, as when the process was killed in it.
   bool fatal = false;
 
@@ -58,9 +61,10 @@ class FaultyFiles final : public Files {
   };
 
   bool allows(const std::string& operation) {
+    const bool fails = operation == failing || log.size() == failingAt;
     log.push_back(operation);
-    if (operation == failing) dead_ = fatal;
-    return operation != failing && !dead_;
+    if (fails) dead_ = fatal;
+    return !fails && !dead_;
   }
 
   Files& real_;

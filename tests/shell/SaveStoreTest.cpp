@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <functional>
+#include <limits>
 
 #include "FaultyFiles.h"
 #include "desktop/DiskFiles.h"
@@ -23,8 +25,14 @@ const std::string legacy = "game.store";
 class Storage {
  public:
   MyFileObject& launch(const std::string& failing = "") {
-    registry_.reset();
-    files.emplace(disk).failing = failing;
+    restartFiles().failing = failing;
+    return open("game");
+  }
+  /// The operation at `step` of the log fails, and when `killed` so does every one after it.
+  MyFileObject& launch(std::size_t step, bool killed) {
+    FaultyFiles& faulty = restartFiles();
+    faulty.failingAt = step;
+    faulty.fatal = killed;
     return open("game");
   }
   MyFileObject& open(std::string_view name) {
@@ -55,6 +63,11 @@ class Storage {
   std::optional<FaultyFiles> files;
 
  private:
+  FaultyFiles& restartFiles() {
+    registry_.reset();
+    return files.emplace(disk);
+  }
+
   std::optional<MyFileObject::Registry> registry_;
   std::filesystem::file_time_type today_ = std::filesystem::file_time_type::clock::now();
 };
@@ -138,39 +151,46 @@ TEST(SaveStore, WithBothCopiesLostItKeepsTheirBytesAsideAndSavesAnew) {
   const struct {
     std::optional<std::string> primary, secondary;
   } cases[] = {{"crumbs", "scraps"}, {"crumbs", lost}, {lost, "scraps"}, {lost, lost}};
-  for (const auto& row : cases) {
-    SCOPED_TRACE(testing::Message()
-                 << row.primary.value_or("lost") << " and " << row.secondary.value_or("lost"));
-    UsedStorage storage;
-    const auto lose = [&](const std::string& loss) {
-      for (const auto& [name, bytes] :
-           {std::pair(primary, row.primary), {secondary, row.secondary}}) {
-        remove(storage.folder.path() / name);
-        if (bytes) storage.putBytes(name, *bytes + loss);
-      }
-    };
-    // A second such loss must leave what the first set aside alone.
-    for (const std::string loss : {"1", "2"}) {
-      lose(loss);
-      for (int launch = 0; launch < 3; ++launch) {
-        MyFileObject& store = storage.launch();
-        if (launch == 0) {
-          EXPECT_EQ(store.object(), (Object{{"savelastIterator", 1}}));
+  // A copy that cannot be read was somebody's save, also where the marker was lost with it.
+  for (const bool marked : {true, false}) {
+    for (const auto& row : cases) {
+      if (!marked && !row.primary && !row.secondary) continue;  // That is a new install.
+      SCOPED_TRACE(testing::Message()
+                   << row.primary.value_or("lost") << " and " << row.secondary.value_or("lost")
+                   << (marked ? "" : " without the marker"));
+      Storage storage;
+      const auto lose = [&](const std::string& loss) {
+        for (const auto& [name, bytes] :
+             {std::pair(primary, row.primary), {secondary, row.secondary}}) {
+          remove(storage.folder.path() / name);
+          if (bytes) storage.putBytes(name, *bytes + loss);
         }
-        EXPECT_EQ(store.data.money, launch);
-        EXPECT_EQ(storage.disk.exists("game_errorlog"), launch == 0);
-        store.data.money = launch + 1;
-        // Three times, as the game does as it starts.
-        EXPECT_TRUE(store.flush() && store.flush() && store.flush());
-      }
-    }
-    for (const std::string loss : {"1", "2"}) {
-      const std::string aside = ".unreadable" + loss;
-      const auto keeps = [&](const std::optional<std::string>& bytes) {
-        return bytes ? std::optional(*bytes + loss) : lost;
+        remove(storage.folder.path() / "game_master");
+        if (marked) storage.putBytes("game_master", "1");
       };
-      EXPECT_EQ(storage.getBytes(primary + aside), keeps(row.primary));
-      EXPECT_EQ(storage.getBytes(secondary + aside), keeps(row.secondary));
+      // A second such loss must leave what the first set aside alone.
+      for (const std::string loss : {"1", "2"}) {
+        lose(loss);
+        for (int launch = 0; launch < 3; ++launch) {
+          MyFileObject& store = storage.launch();
+          if (launch == 0) {
+            EXPECT_EQ(store.object(), (Object{{"savelastIterator", 1}}));
+          }
+          EXPECT_EQ(store.data.money, launch);
+          EXPECT_EQ(storage.disk.exists("game_errorlog"), launch == 0);
+          store.data.money = launch + 1;
+          // Three times, as the game does as it starts.
+          EXPECT_TRUE(store.flush() && store.flush() && store.flush());
+        }
+      }
+      for (const std::string loss : {"1", "2"}) {
+        const std::string aside = ".unreadable" + loss;
+        const auto keeps = [&](const std::optional<std::string>& bytes) {
+          return bytes ? std::optional(*bytes + loss) : lost;
+        };
+        EXPECT_EQ(storage.getBytes(primary + aside), keeps(row.primary));
+        EXPECT_EQ(storage.getBytes(secondary + aside), keeps(row.secondary));
+      }
     }
   }
 
@@ -194,6 +214,102 @@ TEST(SaveStore, AFaultOfTheStorageStopsEveryStoreForThatRunOnly) {
     EXPECT_FALSE(storage.open("other").flush());
     EXPECT_EQ(storage.get(secondary, "flour"), 200);
     EXPECT_TRUE(storage.launch().flush());
+  }
+}
+
+TEST(SaveStore, AReadThatTheStorageRefusedLeavesEveryCopyForTheNextStart) {
+  const struct { bool marked, secondary; } cases[] = {{true, true}, {true, false}, {false, false}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(testing::Message() << (row.marked ? "marked" : "unmarked")
+                                    << (row.secondary ? ", with an older secondary copy" : ""));
+    Storage storage;
+    if (row.marked) storage.putBytes("game_master", "1");
+    storage.putCopy(primary, 20, 100);
+    if (row.secondary) storage.putCopy(secondary, 14, 50);
+    storage.put("game_reserve1", {{"money", 5}});
+
+    EXPECT_FALSE(storage.launch("read " + primary).flush());
+    MyFileObject& store = storage.launch();
+    EXPECT_EQ(store.data.flour, 100);
+    EXPECT_EQ(store.data.money, 5);
+    EXPECT_FALSE(storage.disk.exists(primary + ".unreadable1"));
+    EXPECT_FALSE(storage.disk.exists("game_errorlog"));
+  }
+}
+
+/// The layouts of a folder that a start has to carry over to the save that it leaves.
+struct Carried {
+  const char* layout;
+  std::function<void(Storage&)> lay;
+  int flour;
+};
+
+TEST(SaveStore, WhereverAStartFailsOrIsKilledTheNextFindsWhatItCarriedOver) {
+  constexpr int top = std::numeric_limits<int>::max();
+  const auto mark = [](Storage& storage) { storage.putBytes("game_master", "1"); };
+  const Carried cases[] = {
+      {"a reserve file on a new install",
+       [](Storage& storage) {
+         storage.put("game_reserve1", {{"flour", 555}});
+       },
+       555},
+      {"a reserve file beside a save",
+       [&](Storage& storage) {
+         mark(storage);
+         storage.putCopy(primary, 20, 100);
+         storage.putCopy(secondary, 20, 100);
+         storage.put("game_reserve2", {{"flour", 555}});
+       },
+       555},
+      {"an old primary copy",
+       [](Storage& storage) {
+         storage.put(primary, {{"flour", 777}});
+       },
+       777},
+      {"an old secondary copy",
+       [](Storage& storage) {
+         storage.put(secondary, {{"savelastIterator", 0}, {"flour", 777}});
+         storage.put("game_seco", {});
+       },
+       777},
+      {"a primary copy at the counter's top",
+       [&](Storage& storage) {
+         mark(storage);
+         storage.putCopy(primary, top, 100);
+         storage.putCopy(secondary, 10, 50);
+       },
+       100},
+      {"a secondary copy at the counter's top",
+       [&](Storage& storage) {
+         mark(storage);
+         storage.putCopy(primary, top - 2, 50);
+         storage.putCopy(secondary, top, 100);
+       },
+       100},
+  };
+  for (const auto& row : cases) {
+    Storage probe;
+    row.lay(probe);
+    probe.launch();
+    // One step past the last is a start that nothing cuts short.
+    for (std::size_t step = 0; step <= probe.files->log.size(); ++step) {
+      for (const bool killed : {false, true}) {
+        SCOPED_TRACE(testing::Message()
+                     << row.layout << ", " << (killed ? "killed in " : "refused ")
+                     << (step < probe.files->log.size() ? probe.files->log[step] : "nothing"));
+        Storage storage;
+        row.lay(storage);
+        storage.launch(step, killed);
+        for (int later = 0; later < 3; ++later) {
+          MyFileObject& store = storage.launch();
+          ASSERT_EQ(store.data.flour, row.flour + later);
+          ++store.data.flour;
+          // Three times, as the game does as it starts.
+          ASSERT_TRUE(store.flush() && store.flush() && store.flush());
+        }
+        EXPECT_FALSE(storage.disk.exists("game_reserve1") || storage.disk.exists("game_reserve2"));
+      }
+    }
   }
 }
 

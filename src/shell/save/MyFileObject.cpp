@@ -1,5 +1,6 @@
 #include "shell/save/MyFileObject.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "shell/save/SaveFiles.h"
@@ -13,11 +14,15 @@ constexpr const char* legacyMergedKey = "oldSharedObjectDataConvertedFlg";
 constexpr const char* version = "1.0.6";
 /// A copy that lags by more flushes than this is rewritten at the start.
 constexpr std::int64_t toleratedLag = 5;
+/// Past this the copies are numbered anew, so that the counter never stops at its top. Play gets
+/// nowhere near it, so only a damaged or edited copy does.
+constexpr int highestCounter = std::numeric_limits<int>::max() / 2;
 
 /// A copy that an early version of the game left behind.
 struct DatedCopy {
   Object object;
   std::chrono::milliseconds date;
+  std::string_view from;
 };
 
 int counterOf(const Object& object) {
@@ -28,9 +33,10 @@ Object blankObject() {
   return {{counterKey, 1}};
 }
 
-std::optional<DatedCopy> dated(ObjectFile file, std::optional<std::chrono::milliseconds> date) {
+std::optional<DatedCopy> dated(ObjectFile file, std::optional<std::chrono::milliseconds> date,
+                               std::string_view from) {
   if (!file.object || !date) return std::nullopt;
-  return DatedCopy{std::move(*file.object), *date};
+  return DatedCopy{std::move(*file.object), *date, from};
 }
 
 /// `favoured` wins a tie.
@@ -48,19 +54,11 @@ bool counts(const ObjectFile& file) {
 std::optional<DatedCopy> findOldCopy(SaveFiles& files, ObjectFile primary, ObjectFile secondary) {
   const auto ifOld = [&](ObjectFile file, std::string_view suffix) {
     if (file.object && counterOf(*file.object) != 0) file.object.reset();
-    return dated(std::move(file), files.modified(suffix));
+    return dated(std::move(file), files.modified(suffix), suffix);
   };
   auto primaryCopy = ifOld(std::move(primary), SaveFiles::primary);
   if (!files.exists(SaveFiles::secondary)) return primaryCopy;
   return laterOf(ifOld(std::move(secondary), SaveFiles::secondary), std::move(primaryCopy));
-}
-
-bool initialize(SaveFiles& files) {
-  if (!files.writePrimary(blankObject(), Durability::Synced)) return false;
-  files.replaceSecondary(blankObject());
-  if (!files.writeSign(SaveFiles::marker)) return false;
-  files.remove(SaveFiles::errorLog);
-  return true;
 }
 
 }  // namespace
@@ -90,7 +88,13 @@ bool MyFileObject::flush(Durability durability) {
   if (refusesWrites()) return false;
   if (counter_ < std::numeric_limits<int>::max()) ++counter_;
   object_[counterKey] = counter_;
-  return writePrimary(durability);
+  // The files that a merge came from go once it is stored, so they must not come back after a
+  // power cut.
+  if (!migrated_.empty()) durability = Durability::Synced;
+  const bool written = writePrimary(durability);
+  // From now on the next start loads this copy.
+  if (written && counter_ > secondaryAtMost_) removeMigrated();
+  return written;
 }
 
 const Object& MyFileObject::object() {
@@ -108,7 +112,9 @@ void MyFileObject::assign(const Object& keys) {
 void MyFileObject::load(ObjectFile primary, ObjectFile secondary) {
   if (!primary.object && !secondary.object) {
     // A sound file without an object in it holds no progress that could be buried.
-    if (primary.status != FileStatus::Ok) beginAnew(primary.status, secondary.status);
+    if (primary.status != FileStatus::Ok) {
+      beginAnew(primary.status != FileStatus::Missing, secondary.status != FileStatus::Missing);
+    }
     return;
   }
 
@@ -116,12 +122,15 @@ void MyFileObject::load(ObjectFile primary, ObjectFile secondary) {
   const std::int64_t lead =
       both ? std::int64_t{counterOf(*primary.object)} - counterOf(*secondary.object) : 0;
   const bool primaryWins = !secondary.object || lead > 0;
+  if (secondary.object) secondaryAtMost_ = counterOf(*secondary.object);
   adopt(primaryWins ? *primary.object : *secondary.object);
   counter_ = counterOf(object_);
 
-  if (!both || std::abs(lead) > toleratedLag) {
+  if (counter_ > highestCounter) {
+    renumber(primaryWins);
+  } else if (!both || std::abs(lead) > toleratedLag) {
     if (primaryWins) {
-      files_->mirrorToSecondary(object_);
+      writeSecondary(true);
     } else {
       writePrimary(Durability::Synced);
     }
@@ -129,14 +138,35 @@ void MyFileObject::load(ObjectFile primary, ObjectFile secondary) {
   files_->remove(SaveFiles::errorLog);
 }
 
+/// Numbers both copies from 1 again. The copy that did not load goes first, so that the one that
+/// did wins until both are written. If either write fails, the counter goes on from the top.
+void MyFileObject::renumber(bool primaryLoaded) {
+  const int top = counter_;
+  counter_ = 1;
+  object_[counterKey] = counter_;
+  const auto write = [this](bool primaryFile) {
+    return primaryFile ? writePrimary(Durability::Synced) : writeSecondary(true);
+  };
+  if (write(!primaryLoaded) && write(primaryLoaded)) return;
+  counter_ = top;
+  object_[counterKey] = counter_;
+}
+
 /// Neither copy can be read. Refusing to write would keep them for whoever can mend them, but the
 /// game would never save again, so they are kept under other names instead and the game begins
 /// anew. Only when they cannot be moved does it refuse, as nothing may be written over them.
-void MyFileObject::beginAnew(FileStatus primary, FileStatus secondary) {
-  const bool movedAside =
-      files_->setAside(primary != FileStatus::Missing, secondary != FileStatus::Missing);
-  DENY_FLG = !movedAside || !initialize(*files_);
+void MyFileObject::beginAnew(bool primaryFile, bool secondaryStore) {
+  DENY_FLG = !files_->setAside(primaryFile, secondaryStore) || !initialize();
   files_->writeSign(SaveFiles::errorLog);
+}
+
+bool MyFileObject::initialize() {
+  if (!files_->writePrimary(blankObject(), Durability::Synced)) return false;
+  files_->replaceSecondary(blankObject());
+  secondaryAtMost_ = std::max(secondaryAtMost_, counterOf(blankObject()));
+  if (!files_->writeSign(SaveFiles::marker)) return false;
+  files_->remove(SaveFiles::errorLog);
+  return true;
 }
 
 void MyFileObject::startForTheFirstTime() {
@@ -149,14 +179,28 @@ void MyFileObject::startForTheFirstTime() {
     return;
   }
 
+  const bool damaged[] = {primary.status == FileStatus::Damaged,
+                          secondary.status == FileStatus::Damaged};
   const auto old = findOldCopy(*files_, std::move(primary), std::move(secondary));
-  const bool initialized = initialize(*files_);
   if (old && !files_->atFault()) {
-    assign(old->object);
-    writePrimary(Durability::Synced);
-    files_->mirrorToSecondary(object_);
+    adoptOldCopy(old->object, old->from == SaveFiles::primary);
+  } else if (damaged[0] || damaged[1]) {
+    beginAnew(damaged[0], damaged[1]);
   } else {
-    DENY_FLG = !initialized;
+    DENY_FLG = !initialize();
+  }
+}
+
+/// The copy that it came from is written over last, and the marker after it, so that a start cut
+/// short at any step leaves the next one either the old copy or the adopted one. A start that
+/// wrote nothing still goes on saving: its first flush holds the old copy's keys.
+void MyFileObject::adoptOldCopy(const Object& old, bool fromPrimary) {
+  assign(old);
+  const auto write = [this](bool primaryFile) {
+    return primaryFile ? writePrimary(Durability::Synced) : writeSecondary(false);
+  };
+  if (write(!fromPrimary) && write(fromPrimary) && files_->writeSign(SaveFiles::marker)) {
+    files_->remove(SaveFiles::errorLog);
   }
 }
 
@@ -172,15 +216,22 @@ void MyFileObject::mergeLegacyStore() {
 void MyFileObject::mergeReserveFiles() {
   const auto take = [this](std::string_view suffix) {
     const auto date = files_->modified(suffix);
-    auto copy = dated(files_->read(suffix), date);
-    files_->remove(suffix);
-    return copy;
+    return dated(files_->read(suffix), date, suffix);
   };
   auto first = take(SaveFiles::reserve1);
   const auto chosen = laterOf(std::move(first), take(SaveFiles::reserve2));
-  if (!chosen || files_->atFault()) return;
+  if (files_->atFault()) return;
+  migrated_ = {SaveFiles::reserve1, SaveFiles::reserve2};
+  if (!chosen) return removeMigrated();
   assign(chosen->object);
-  flush(Durability::Synced);
+  // A flush that only ties with the secondary copy loses to it at the next start, so then that
+  // copy takes the keys too. Should neither be written, a later flush that wins removes the files.
+  if (flush(Durability::Synced) && !migrated_.empty() && writeSecondary(true)) removeMigrated();
+}
+
+void MyFileObject::removeMigrated() {
+  for (const auto suffix : migrated_) files_->remove(suffix);
+  migrated_.clear();
 }
 
 void MyFileObject::adopt(Object object) {
@@ -191,6 +242,16 @@ void MyFileObject::adopt(Object object) {
 bool MyFileObject::writePrimary(Durability durability) {
   object_[versionKey] = version;
   return files_->writePrimary(object(), durability);
+}
+
+bool MyFileObject::writeSecondary(bool mirroring) {
+  const Object& object = this->object();
+  const bool written =
+      mirroring ? files_->mirrorToSecondary(object) : files_->replaceSecondary(object);
+  // A write that failed may still have landed.
+  const int counter = counterOf(object);
+  secondaryAtMost_ = written ? counter : std::max(secondaryAtMost_, counter);
+  return written;
 }
 
 bool MyFileObject::refusesWrites() const {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/storage/ObjectFile.h"
 #include "shell/save/SaveData.h"
@@ -50,12 +52,18 @@ class MyFileObject {
 
  private:
   void load(ObjectFile primary, ObjectFile secondary);
-  void beginAnew(FileStatus primary, FileStatus secondary);
+  void renumber(bool primaryLoaded);
+  void beginAnew(bool primaryFile, bool secondaryStore);
+  bool initialize();
   void startForTheFirstTime();
+  void adoptOldCopy(const Object& old, bool fromPrimary);
   void mergeLegacyStore();
   void mergeReserveFiles();
+  void removeMigrated();
   void adopt(Object object);
   bool writePrimary(Durability durability);
+  /// Mirroring keeps the keys that only the secondary copy has, as null.
+  bool writeSecondary(bool mirroring);
   bool refusesWrites() const;
 
   std::unique_ptr<SaveFiles> files_;
@@ -63,6 +71,10 @@ class MyFileObject {
   /// `data` as it was when it last agreed with `object_`.
   SaveData agreed_;
   int counter_ = 0;
+  /// No more than the counter that the secondary copy holds. A copy that counts past it loads.
+  int secondaryAtMost_ = std::numeric_limits<int>::min();
+  /// Files that a merge came from, to be removed once a copy that loads holds their keys.
+  std::vector<std::string_view> migrated_;
   /// The load failed and the copies could not be moved aside. Writing now could bury progress that
   /// a later start can still read.
   bool DENY_FLG = false;

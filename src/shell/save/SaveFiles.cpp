@@ -25,6 +25,9 @@ void SaveFiles::remove(std::string_view suffix) {
 
 ObjectFile SaveFiles::read(std::string_view suffix) {
   ObjectFile file = readObjectFile(files_, nameOf(suffix));
+  // The file may hold the newest save. Were it repaired, moved aside or taken for an old copy, the
+  // next start would never read it again.
+  if (file.status == FileStatus::Failed) atFault_ = true;
   succeeded(file.status);
   return file;
 }
@@ -48,19 +51,19 @@ bool SaveFiles::writePrimary(const Object& object, Durability durability) {
   return !atFault_ && succeeded(writeObjectFile(files_, nameOf(primary), object, durability));
 }
 
-void SaveFiles::mirrorToSecondary(const Object& object) {
+bool SaveFiles::mirrorToSecondary(const Object& object) {
   Object mirror = object;
   for (const auto& [key, value] : LocalStore(files_, nameOf(secondary)).data) {
     mirror.try_emplace(key);
   }
-  replaceSecondary(mirror);
+  return replaceSecondary(mirror);
 }
 
-void SaveFiles::replaceSecondary(const Object& object) {
-  if (atFault_) return;
+bool SaveFiles::replaceSecondary(const Object& object) {
+  if (atFault_) return false;
   LocalStore store(files_, nameOf(secondary));
   store.data = object;
-  store.flush();
+  return store.flush() == FileStatus::Ok;
 }
 
 bool SaveFiles::writeSign(std::string_view suffix) {

@@ -36,9 +36,9 @@ class SaveFiles {
   Object readLegacy() const;
 
   bool writePrimary(const Object& object, Durability durability);
-  /// Keys that only the secondary copy has stay in it as null.
-  void mirrorToSecondary(const Object& object);
-  void replaceSecondary(const Object& object);
+  /// Keys that only the secondary copy has stay in it as null. True once it is written.
+  bool mirrorToSecondary(const Object& object);
+  bool replaceSecondary(const Object& object);
   /// Writes a file that says what it has to say by being there.
   bool writeSign(std::string_view suffix);
   /// Moves the primary file, the secondary store or both out of the way, under names that end in
