@@ -24,7 +24,7 @@ class FaultyFiles final : public Files {
 
   bool exists(const std::string& name) override { return real_.exists(name); }
   std::optional<std::chrono::milliseconds> modified(const std::string& name) override {
-    return real_.modified(name);
+    return allows("stat " + name) ? real_.modified(name) : std::nullopt;
   }
   std::unique_ptr<File> open(const std::string& name, Mode mode) override {
     auto file = allows("open " + name) ? real_.open(name, mode) : nullptr;

@@ -146,11 +146,52 @@ TEST(SaveStore, TheRepairedSecondaryCopyMirrorsThePrimary) {
             (Object{{"savelastIterator", 9}, {"flour", 100}, {"money", {}}}));
 }
 
+/// What a folder holds in place of each copy: bytes that cannot be read, or nothing.
+struct LostCopies {
+  std::optional<std::string> primary, secondary;
+};
+
+/// Loses both copies twice, each time followed by three launches that save.
+void loseBothCopiesTwice(const LostCopies& row, bool marked) {
+  Storage storage;
+  const auto lose = [&](const std::string& loss) {
+    for (const auto& [name, bytes] :
+         {std::pair(primary, row.primary), {secondary, row.secondary}}) {
+      remove(storage.folder.path() / name);
+      if (bytes) storage.putBytes(name, *bytes + loss);
+    }
+    remove(storage.folder.path() / "game_master");
+    if (marked) storage.putBytes("game_master", "1");
+  };
+  // A second such loss must leave what the first set aside alone.
+  for (const std::string loss : {"1", "2"}) {
+    lose(loss);
+    for (int launch = 0; launch < 3; ++launch) {
+      MyFileObject& store = storage.launch();
+      if (launch == 0) {
+        EXPECT_EQ(store.object(), (Object{{"savelastIterator", 1}}));
+      }
+      EXPECT_EQ(store.data.money, launch);
+      EXPECT_EQ(storage.disk.exists("game_errorlog"), launch == 0);
+      store.data.money = launch + 1;
+      // Three times, as the game does as it starts.
+      EXPECT_TRUE(store.flush() && store.flush() && store.flush());
+    }
+  }
+  for (const std::string loss : {"1", "2"}) {
+    const std::string aside = ".unreadable" + loss;
+    const auto keeps = [&](const std::optional<std::string>& bytes) {
+      return bytes ? std::optional(*bytes + loss) : std::nullopt;
+    };
+    EXPECT_EQ(storage.getBytes(primary + aside), keeps(row.primary));
+    EXPECT_EQ(storage.getBytes(secondary + aside), keeps(row.secondary));
+  }
+}
+
 TEST(SaveStore, WithBothCopiesLostItKeepsTheirBytesAsideAndSavesAnew) {
   const std::optional<std::string> lost;
-  const struct {
-    std::optional<std::string> primary, secondary;
-  } cases[] = {{"crumbs", "scraps"}, {"crumbs", lost}, {lost, "scraps"}, {lost, lost}};
+  const LostCopies cases[] = {
+      {"crumbs", "scraps"}, {"crumbs", lost}, {lost, "scraps"}, {lost, lost}};
   // A copy that cannot be read was somebody's save, also where the marker was lost with it.
   for (const bool marked : {true, false}) {
     for (const auto& row : cases) {
@@ -158,39 +199,7 @@ TEST(SaveStore, WithBothCopiesLostItKeepsTheirBytesAsideAndSavesAnew) {
       SCOPED_TRACE(testing::Message()
                    << row.primary.value_or("lost") << " and " << row.secondary.value_or("lost")
                    << (marked ? "" : " without the marker"));
-      Storage storage;
-      const auto lose = [&](const std::string& loss) {
-        for (const auto& [name, bytes] :
-             {std::pair(primary, row.primary), {secondary, row.secondary}}) {
-          remove(storage.folder.path() / name);
-          if (bytes) storage.putBytes(name, *bytes + loss);
-        }
-        remove(storage.folder.path() / "game_master");
-        if (marked) storage.putBytes("game_master", "1");
-      };
-      // A second such loss must leave what the first set aside alone.
-      for (const std::string loss : {"1", "2"}) {
-        lose(loss);
-        for (int launch = 0; launch < 3; ++launch) {
-          MyFileObject& store = storage.launch();
-          if (launch == 0) {
-            EXPECT_EQ(store.object(), (Object{{"savelastIterator", 1}}));
-          }
-          EXPECT_EQ(store.data.money, launch);
-          EXPECT_EQ(storage.disk.exists("game_errorlog"), launch == 0);
-          store.data.money = launch + 1;
-          // Three times, as the game does as it starts.
-          EXPECT_TRUE(store.flush() && store.flush() && store.flush());
-        }
-      }
-      for (const std::string loss : {"1", "2"}) {
-        const std::string aside = ".unreadable" + loss;
-        const auto keeps = [&](const std::optional<std::string>& bytes) {
-          return bytes ? std::optional(*bytes + loss) : lost;
-        };
-        EXPECT_EQ(storage.getBytes(primary + aside), keeps(row.primary));
-        EXPECT_EQ(storage.getBytes(secondary + aside), keeps(row.secondary));
-      }
+      loseBothCopiesTwice(row, marked);
     }
   }
 
@@ -237,55 +246,85 @@ TEST(SaveStore, AReadThatTheStorageRefusedLeavesEveryCopyForTheNextStart) {
   }
 }
 
-/// The layouts of a folder that a start has to carry over to the save that it leaves.
+/// A folder whose save a start has to carry over. Flour stays as it was carried over, money is what
+/// the launches after it play with.
 struct Carried {
   const char* layout;
   std::function<void(Storage&)> lay;
-  int flour;
+  int flour, money;
 };
+
+/// A start with the step at that position of its log refused, or killed in it, and three launches
+/// after it.
+void startCutShort(const Carried& row, std::size_t step, bool killed) {
+  Storage storage;
+  row.lay(storage);
+  MyFileObject& faulty = storage.launch(step, killed);
+  // A launch that lives on plays, and what a flush says it stored must load.
+  int money = row.money;
+  if (!killed) {
+    ++faulty.data.money;
+    for (int flush = 0; flush < 3; ++flush) {
+      if (faulty.flush()) money = faulty.data.money;
+    }
+  }
+  for (int later = 0; later < 3; ++later) {
+    MyFileObject& store = storage.launch();
+    ASSERT_EQ(store.data.flour, row.flour);
+    ASSERT_EQ(store.data.money, money);
+    money = ++store.data.money;
+    // Three times, as the game does as it starts.
+    ASSERT_TRUE(store.flush() && store.flush() && store.flush());
+  }
+  EXPECT_FALSE(storage.disk.exists("game_reserve1") || storage.disk.exists("game_reserve2"));
+}
 
 TEST(SaveStore, WhereverAStartFailsOrIsKilledTheNextFindsWhatItCarriedOver) {
   constexpr int top = std::numeric_limits<int>::max();
-  const auto mark = [](Storage& storage) { storage.putBytes("game_master", "1"); };
+  const auto saved = [](Storage& storage) {
+    storage.putBytes("game_master", "1");
+    storage.putCopy(primary, 20, 100);
+    storage.putCopy(secondary, 20, 100);
+  };
+  const auto counted = [](int primaryCounter, int secondaryCounter) {
+    return [=](Storage& storage) {
+      storage.putBytes("game_master", "1");
+      storage.putCopy(primary, primaryCounter, primaryCounter > secondaryCounter ? 100 : 50);
+      storage.putCopy(secondary, secondaryCounter, primaryCounter > secondaryCounter ? 50 : 100);
+    };
+  };
   const Carried cases[] = {
       {"a reserve file on a new install",
        [](Storage& storage) {
-         storage.put("game_reserve1", {{"flour", 555}});
+         storage.put("game_reserve1", {{"flour", 555}, {"money", 5}});
        },
-       555},
-      {"a reserve file beside a save",
+       555, 5},
+      {"two reserve files beside a save, the later first",
        [&](Storage& storage) {
-         mark(storage);
-         storage.putCopy(primary, 20, 100);
-         storage.putCopy(secondary, 20, 100);
-         storage.put("game_reserve2", {{"flour", 555}});
+         saved(storage);
+         storage.put("game_reserve1", {{"flour", 555}, {"money", 5}}, 5s);
+         storage.put("game_reserve2", {{"flour", 444}, {"money", 4}}, 9s);
        },
-       555},
+       555, 5},
+      {"a legacy store beside a save",
+       [&](Storage& storage) {
+         saved(storage);
+         storage.put(legacy, {{"install", 1}, {"flour", 555}, {"money", 5}});
+       },
+       555, 5},
       {"an old primary copy",
        [](Storage& storage) {
-         storage.put(primary, {{"flour", 777}});
+         storage.put(primary, {{"flour", 777}, {"money", 7}});
        },
-       777},
+       777, 7},
       {"an old secondary copy",
        [](Storage& storage) {
-         storage.put(secondary, {{"savelastIterator", 0}, {"flour", 777}});
+         storage.put(secondary, {{"savelastIterator", 0}, {"flour", 777}, {"money", 7}});
          storage.put("game_seco", {});
        },
-       777},
-      {"a primary copy at the counter's top",
-       [&](Storage& storage) {
-         mark(storage);
-         storage.putCopy(primary, top, 100);
-         storage.putCopy(secondary, 10, 50);
-       },
-       100},
-      {"a secondary copy at the counter's top",
-       [&](Storage& storage) {
-         mark(storage);
-         storage.putCopy(primary, top - 2, 50);
-         storage.putCopy(secondary, top, 100);
-       },
-       100},
+       777, 7},
+      {"a primary copy at the counter's top", counted(top, 10), 100, 0},
+      {"a secondary copy at the counter's top", counted(top - 2, top), 100, 0},
   };
   for (const auto& row : cases) {
     Storage probe;
@@ -297,17 +336,7 @@ TEST(SaveStore, WhereverAStartFailsOrIsKilledTheNextFindsWhatItCarriedOver) {
         SCOPED_TRACE(testing::Message()
                      << row.layout << ", " << (killed ? "killed in " : "refused ")
                      << (step < probe.files->log.size() ? probe.files->log[step] : "nothing"));
-        Storage storage;
-        row.lay(storage);
-        storage.launch(step, killed);
-        for (int later = 0; later < 3; ++later) {
-          MyFileObject& store = storage.launch();
-          ASSERT_EQ(store.data.flour, row.flour + later);
-          ++store.data.flour;
-          // Three times, as the game does as it starts.
-          ASSERT_TRUE(store.flush() && store.flush() && store.flush());
-        }
-        EXPECT_FALSE(storage.disk.exists("game_reserve1") || storage.disk.exists("game_reserve2"));
+        startCutShort(row, step, killed);
       }
     }
   }

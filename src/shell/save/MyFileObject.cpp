@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "shell/save/SaveFiles.h"
 
@@ -150,6 +151,8 @@ void MyFileObject::renumber(bool primaryLoaded) {
   if (write(!primaryLoaded) && write(primaryLoaded)) return;
   counter_ = top;
   object_[counterKey] = counter_;
+  // No flush can pass a secondary copy at the top, so none may claim to have saved.
+  DENY_FLG = secondaryAtMost_ == std::numeric_limits<int>::max();
 }
 
 /// Neither copy can be read. Refusing to write would keep them for whoever can mend them, but the
@@ -221,7 +224,9 @@ void MyFileObject::mergeReserveFiles() {
   auto first = take(SaveFiles::reserve1);
   const auto chosen = laterOf(std::move(first), take(SaveFiles::reserve2));
   if (files_->atFault()) return;
+  // The merged file goes last, so that no start can find the other one alone.
   migrated_ = {SaveFiles::reserve1, SaveFiles::reserve2};
+  if (chosen && chosen->from == SaveFiles::reserve1) std::swap(migrated_[0], migrated_[1]);
   if (!chosen) return removeMigrated();
   assign(chosen->object);
   // A flush that only ties with the secondary copy loses to it at the next start, so then that
@@ -229,9 +234,11 @@ void MyFileObject::mergeReserveFiles() {
   if (flush(Durability::Synced) && !migrated_.empty() && writeSecondary(true)) removeMigrated();
 }
 
+/// In order, and a file that is still there stays for the next flush that loads.
 void MyFileObject::removeMigrated() {
-  for (const auto suffix : migrated_) files_->remove(suffix);
-  migrated_.clear();
+  while (!migrated_.empty() && files_->remove(migrated_.front())) {
+    migrated_.erase(migrated_.begin());
+  }
 }
 
 void MyFileObject::adopt(Object object) {

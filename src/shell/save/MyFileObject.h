@@ -73,10 +73,12 @@ class MyFileObject {
   int counter_ = 0;
   /// No more than the counter that the secondary copy holds. A copy that counts past it loads.
   int secondaryAtMost_ = std::numeric_limits<int>::min();
-  /// Files that a merge came from, to be removed once a copy that loads holds their keys.
+  /// Files that a merge came from, to be removed in this order once a copy that loads holds their
+  /// keys.
   std::vector<std::string_view> migrated_;
-  /// The load failed and the copies could not be moved aside. Writing now could bury progress that
-  /// a later start can still read.
+  /// The load failed and the copies could not be moved aside, or the counter cannot pass the
+  /// secondary copy. Writing now could bury progress that a later start can still read, or would
+  /// store nothing that loads.
   bool DENY_FLG = false;
 };
 

@@ -15,36 +15,36 @@ bool SaveFiles::exists(std::string_view suffix) const {
   return files_.exists(nameOf(suffix));
 }
 
-std::optional<std::chrono::milliseconds> SaveFiles::modified(std::string_view suffix) const {
-  return files_.modified(nameOf(suffix));
+std::optional<std::chrono::milliseconds> SaveFiles::modified(std::string_view suffix) {
+  auto date = files_.modified(nameOf(suffix));
+  // Without its date, a copy or reserve file could be passed over for an older one.
+  if (!date && exists(suffix)) atFault_ = true;
+  return date;
 }
 
-void SaveFiles::remove(std::string_view suffix) {
-  if (!atFault_ && exists(suffix)) files_.remove(nameOf(suffix));
+bool SaveFiles::remove(std::string_view suffix) {
+  return !atFault_ && (!exists(suffix) || files_.remove(nameOf(suffix)));
 }
 
 ObjectFile SaveFiles::read(std::string_view suffix) {
   ObjectFile file = readObjectFile(files_, nameOf(suffix));
-  // The file may hold the newest save. Were it repaired, moved aside or taken for an old copy, the
-  // next start would never read it again.
-  if (file.status == FileStatus::Failed) atFault_ = true;
-  succeeded(file.status);
+  checkRead(file.status);
   return file;
 }
 
 ObjectFile SaveFiles::readSecondary() {
   LocalStore store(files_, nameOf(secondary));
   const FileStatus status = store.status();
-  // Damage is no fault of the storage. Taken for one, it could never be repaired, and the game
-  // would not save again.
-  if (status == FileStatus::Failed || status == FileStatus::CloseFailed) atFault_ = true;
+  checkRead(status);
   if (status != FileStatus::Ok) return {status};
   if (store.data.empty()) return {FileStatus::Missing};
   return {status, std::move(store.data)};
 }
 
-Object SaveFiles::readLegacy() const {
-  return LocalStore(files_, storeName_).data;
+Object SaveFiles::readLegacy() {
+  LocalStore legacy(files_, storeName_);
+  checkRead(legacy.status());
+  return std::move(legacy.data);
 }
 
 bool SaveFiles::writePrimary(const Object& object, Durability durability) {
@@ -88,6 +88,14 @@ bool SaveFiles::setAside(bool primaryFile, bool secondaryStore) {
     return files_.sync();
   }
   return false;
+}
+
+void SaveFiles::checkRead(FileStatus status) {
+  // The file may hold the newest save. Were it repaired, moved aside, taken for an old copy or
+  // passed over, the next start would never read it again, or would merge it over what this run
+  // saved. Damage is no fault of the storage: taken for one, it could never be repaired, and the
+  // game would not save again.
+  if (status == FileStatus::Failed || status == FileStatus::CloseFailed) atFault_ = true;
 }
 
 bool SaveFiles::succeeded(FileStatus status) {

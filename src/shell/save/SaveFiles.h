@@ -27,13 +27,15 @@ class SaveFiles {
 
   bool atFault() const { return atFault_; }
   bool exists(std::string_view suffix) const;
-  std::optional<std::chrono::milliseconds> modified(std::string_view suffix) const;
-  void remove(std::string_view suffix);
+  /// A file that is there but whose date cannot be read puts the storage at fault.
+  std::optional<std::chrono::milliseconds> modified(std::string_view suffix);
+  /// True once the file is gone.
+  bool remove(std::string_view suffix);
 
   ObjectFile read(std::string_view suffix);
   ObjectFile readSecondary();
   /// The save of an early version of the game, or nothing.
-  Object readLegacy() const;
+  Object readLegacy();
 
   bool writePrimary(const Object& object, Durability durability);
   /// Keys that only the secondary copy has stay in it as null. True once it is written.
@@ -49,6 +51,8 @@ class SaveFiles {
  private:
   std::string nameOf(std::string_view suffix) const { return storeName_ + std::string(suffix); }
   bool succeeded(FileStatus status);
+  /// A file that the storage refused to read is left as the next start must find it.
+  void checkRead(FileStatus status);
 
   Files& files_;
   std::string storeName_;
