@@ -139,16 +139,13 @@ void MyFileObject::load(ObjectFile primary, ObjectFile secondary) {
   files_->remove(SaveFiles::errorLog);
 }
 
-/// Numbers both copies from 1 again. The copy that did not load goes first, so that the one that
-/// did wins until both are written. If either write fails, the counter goes on from the top.
+/// Numbers both copies from 1 again. The copy that loaded goes last, so that it wins until both are
+/// written. If either write fails, the counter goes on from the top.
 void MyFileObject::renumber(bool primaryLoaded) {
   const int top = counter_;
   counter_ = 1;
   object_[counterKey] = counter_;
-  const auto write = [this](bool primaryFile) {
-    return primaryFile ? writePrimary(Durability::Synced) : writeSecondary(true);
-  };
-  if (write(!primaryLoaded) && write(primaryLoaded)) return;
+  if (writeBothCopies(primaryLoaded, true)) return;
   counter_ = top;
   object_[counterKey] = counter_;
   // No flush can pass a secondary copy at the top, so none may claim to have saved.
@@ -199,10 +196,7 @@ void MyFileObject::startForTheFirstTime() {
 /// wrote nothing still goes on saving: its first flush holds the old copy's keys.
 void MyFileObject::adoptOldCopy(const Object& old, bool fromPrimary) {
   assign(old);
-  const auto write = [this](bool primaryFile) {
-    return primaryFile ? writePrimary(Durability::Synced) : writeSecondary(false);
-  };
-  if (write(!fromPrimary) && write(fromPrimary) && files_->writeSign(SaveFiles::marker)) {
+  if (writeBothCopies(fromPrimary, false) && files_->writeSign(SaveFiles::marker)) {
     files_->remove(SaveFiles::errorLog);
   }
 }
@@ -259,6 +253,14 @@ bool MyFileObject::writeSecondary(bool mirroring) {
   const int counter = counterOf(object);
   secondaryAtMost_ = written ? counter : std::max(secondaryAtMost_, counter);
   return written;
+}
+
+/// Until the second write lands, the copy written last holds what it held.
+bool MyFileObject::writeBothCopies(bool primaryLast, bool mirroring) {
+  const auto write = [&](bool primaryFile) {
+    return primaryFile ? writePrimary(Durability::Synced) : writeSecondary(mirroring);
+  };
+  return write(!primaryLast) && write(primaryLast);
 }
 
 bool MyFileObject::refusesWrites() const {

@@ -64,6 +64,8 @@ class MyFileObject {
   bool writePrimary(Durability durability);
   /// Mirroring keeps the keys that only the secondary copy has, as null.
   bool writeSecondary(bool mirroring);
+  /// The other copy first, then the primary file or the secondary store as `primaryLast` says.
+  bool writeBothCopies(bool primaryLast, bool mirroring);
   bool refusesWrites() const;
 
   std::unique_ptr<SaveFiles> files_;
